@@ -52,6 +52,10 @@ SdlGLView* SdlGLView::create(const std::string& name, const Options& options) {
     return nullptr;
 }
 
+void SdlGLView::shutDownVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 bool SdlGLView::init(const std::string& name, const Options& options) {
     viewName_ = name;
     if (!startVideo() || !createWindow(options) || !createContext()) return false;

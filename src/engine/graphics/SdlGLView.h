@@ -21,6 +21,8 @@ public:
 
     // Null, after one line in the log, when there is no display or no usable GL.
     static SdlGLView* create(const std::string& name, const Options& options);
+    // Closes the video system that create() opened; for when the engine is torn down and no window is left.
+    static void shutDownVideo();
 
     bool isOpenGLReady() override { return context_ != nullptr; }
     void swapBuffers() override;
