@@ -52,7 +52,7 @@ TEST_P(CommandLineRejects, WithOneClearMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BadInput, CommandLineRejects,
+    Case, CommandLineRejects,
     ::testing::Values(BadInput{{"--sise", "640x960"}, "unknown option --sise"},
                       BadInput{{"-x"}, "unknown option -x"}, BadInput{{"play"}, "unexpected argument 'play'"},
                       BadInput{{"--size"}, "--size needs a value"}, BadInput{{"--size="}, "--size needs a value"},
@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{{"--size", "20000x30000"}, "between 100 and 16384"},
                       BadInput{{"--size", "99999999999999999999x2"}, "expected WIDTHxHEIGHT"},
                       BadInput{{"--size", "960x640"}, "portrait"}, BadInput{{"--size", "640x640"}, "portrait"},
-                      BadInput{{"--size", "500x1000"}, "portrait"}, BadInput{{"--mute=yes"}, "takes no value"}));
+                      BadInput{{"--size", "500x1000"}, "portrait"}, BadInput{{"--mute=yes"}, "takes no value"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -157,9 +157,10 @@ TEST(PlayerTest, TheVirtualClockMovesOnlyWithTheFrames) {
     double start = engine::Clock::now();
     EXPECT_EQ(engine::Clock::now(), start);
     player.step(60);
-    EXPECT_NEAR(engine::Clock::now() - start, 1.0, 1e-9);
+    EXPECT_NEAR(engine::Clock::monotonic(), 61.0 / 60, 1e-9);  // the first frame ran at launch
     player.wait(2.5f);
-    EXPECT_NEAR(engine::Clock::now() - start, 3.5, 1e-9);
+    // An epoch date in a double is good to a quarter of a microsecond, and errors must not pile up frame by frame.
+    EXPECT_NEAR(engine::Clock::now() - start, 3.5, 1e-6);
 }
 
 TEST(PlayerTest, WaitsForTheSceneThatWasAskedForAndGivesUpAfterTheTimeout) {
