@@ -114,8 +114,9 @@ void DesktopProgram::prepareDataFolder() const {
         ENGINE_WARN("no home folder to keep settings and pictures in; nothing will be saved");
         return;
     }
-    engine::FileUtils::getInstance()->setWritablePath(folder);
-    if (!DesktopPaths::isWritableFolder(folder)) {
+    auto* files = engine::FileUtils::getInstance();
+    files->setWritablePath(folder);  // says so itself when the folder cannot be made
+    if (files->isDirectoryExist(folder) && !DesktopPaths::isWritableFolder(folder)) {
         ENGINE_WARN("cannot write to the data folder %s; settings and pictures will not be kept", folder.c_str());
     }
 }

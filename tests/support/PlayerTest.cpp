@@ -1,11 +1,13 @@
 #include "support/Player.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FileUtils.h"
 #include "engine/input/EventDispatcher.h"
@@ -15,7 +17,11 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "support/SilentWav.h"
+#include "support/TempFolder.h"
 
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using engine::Touch;
 using engine::Vec2;
 using support::Player;
@@ -209,6 +215,30 @@ TEST(PlayerTest, ASecondPlayerStartsAfresh) {
     player.tap(Vec2{10, 10});
     EXPECT_EQ(first.began.size(), 1u);
     EXPECT_EQ(second.began.size(), 1u);
+}
+
+TEST(PlayerTest, HearsEverySoundAndKnowsWhichLoopsStillPlay) {
+    support::TempFolder content;
+    content.write("sound/tap.wav", support::silentWav(0.25));
+    content.write("sound/clock.wav", support::silentWav(0.25));
+    content.write("sound/theme.wav", support::silentWav(1.0));
+    Player::Options options;
+    options.contentFolder = content.path();
+    Player player(options);
+    auto* audio = engine::AudioEngine::getInstance();
+
+    audio->playEffect("sound/tap.wav");
+    unsigned clock = audio->playEffect("sound/clock.wav", true);
+    audio->playBackgroundMusic("sound/theme.wav");
+    audio->playEffect("sound/missing.wav");
+    EXPECT_THAT(player.soundsPlayed(), ElementsAre("sound/tap.wav", "sound/clock.wav", "sound/theme.wav"));
+    EXPECT_THAT(player.loopingEffects(), ElementsAre("sound/clock.wav"));
+    EXPECT_EQ(player.musicPath(), "sound/theme.wav");
+
+    player.wait(1.0f);
+    EXPECT_THAT(player.loopingEffects(), ElementsAre("sound/clock.wav"));
+    audio->stopEffect(clock);
+    EXPECT_THAT(player.loopingEffects(), IsEmpty());
 }
 
 }  // namespace
