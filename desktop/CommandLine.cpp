@@ -6,7 +6,9 @@ namespace desktop {
 
 namespace {
 // Portrait, from a tablet's 3:4 to a phone's 9:16.
-bool isPortraitShape(long width, long height) { return 4 * width <= 3 * height && 16 * width >= 9 * height; }
+bool isPortraitShape(long width, long height) {
+    return 4 * width <= 3 * height && 16 * width >= 9 * height;
+}
 
 bool parseNumber(const std::string& text, long& value) {
     if (text.empty()) return false;
@@ -73,8 +75,8 @@ bool CommandLine::parseSize(const std::string& text) {
     }
     if (width <= 0 || height <= 0) return fail("bad --size " + text + ": both sides must be positive");
     if (width < kSmallestSide || height < kSmallestSide || width > kLargestSide || height > kLargestSide) {
-        return fail("bad --size " + text + ": each side must lie between " + std::to_string(kSmallestSide) +
-                    " and " + std::to_string(kLargestSide));
+        return fail("bad --size " + text + ": each side must lie between " + std::to_string(kSmallestSide) + " and " +
+                    std::to_string(kLargestSide));
     }
     if (!isPortraitShape(width, height)) {
         return fail("bad --size " + text + ": the window must be portrait, between 3:4 and 9:16");

@@ -49,7 +49,9 @@ void DesktopLoop::run() {
     }
 }
 
-bool DesktopLoop::finished() const { return quit_ || view_.isCloseRequested() || Director::getInstance()->isEnded(); }
+bool DesktopLoop::finished() const {
+    return quit_ || view_.isCloseRequested() || Director::getInstance()->isEnded();
+}
 
 // Sleeps until an event comes or the time is up (for ever when negative), then handles all that came.
 void DesktopLoop::waitForEvents(double timeout) {
@@ -74,32 +76,56 @@ void DesktopLoop::frame() {
 
 void DesktopLoop::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: quit_ = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
-        case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
-        case SDL_WINDOWEVENT: handleWindow(event.window); break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            enterBackground();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            enterForeground();
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindow(event.window);
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: handleKey(event.key); break;
+        case SDL_KEYUP:
+            handleKey(event.key);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
-        case SDL_MOUSEWHEEL: handlePointer(event); break;
+        case SDL_MOUSEWHEEL:
+            handlePointer(event);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: handleFinger(event); break;
-        default: break;
+        case SDL_FINGERUP:
+            handleFinger(event);
+            break;
+        default:
+            break;
     }
 }
 
 void DesktopLoop::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: view_.updateDrawableSize(); break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            view_.updateDrawableSize();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: enterBackground(); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            enterBackground();
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: enterForeground(); break;
-        default: break;
+        case SDL_WINDOWEVENT_SHOWN:
+            enterForeground();
+            break;
+        default:
+            break;
     }
 }
 
@@ -131,7 +157,8 @@ void DesktopLoop::handlePointer(const SDL_Event& event) {
             int steps = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
             return input_.wheel(view_.windowToFrame(Vec2(wheel.mouseX, wheel.mouseY)), steps);
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -142,10 +169,17 @@ void DesktopLoop::handleFinger(const SDL_Event& event) {
     Vec2 position = view_.windowToFrame({finger.x * window.width, finger.y * window.height});
     auto id = static_cast<intptr_t>(finger.fingerId);
     switch (event.type) {
-        case SDL_FINGERDOWN: input_.fingerDown(id, position); break;
-        case SDL_FINGERMOTION: input_.fingerMove(id, position); break;
-        case SDL_FINGERUP: input_.fingerUp(id, position); break;
-        default: break;
+        case SDL_FINGERDOWN:
+            input_.fingerDown(id, position);
+            break;
+        case SDL_FINGERMOTION:
+            input_.fingerMove(id, position);
+            break;
+        case SDL_FINGERUP:
+            input_.fingerUp(id, position);
+            break;
+        default:
+            break;
     }
 }
 

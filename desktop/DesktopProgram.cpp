@@ -33,7 +33,9 @@ constexpr int kBadUsage = 2;
 constexpr float kTitleBarAllowance = 48;
 constexpr const char* kOffscreenDriver = "offscreen";
 
-void complain(const std::string& message) { std::fprintf(stderr, "makeover: %s\n", message.c_str()); }
+void complain(const std::string& message) {
+    std::fprintf(stderr, "makeover: %s\n", message.c_str());
+}
 
 std::string programFolder() {
     char* base = SDL_GetBasePath();
@@ -108,8 +110,8 @@ bool DesktopProgram::startVideo() {
 
 void DesktopProgram::prepareDataFolder() const {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    std::string folder =
-        options_.dataDir.empty() ? DesktopPaths::dataFolder(xdg, std::getenv("HOME")) : DesktopPaths::absolute(options_.dataDir);
+    std::string folder = options_.dataDir.empty() ? DesktopPaths::dataFolder(xdg, std::getenv("HOME"))
+                                                  : DesktopPaths::absolute(options_.dataDir);
     if (folder.empty()) {
         ENGINE_WARN("no home folder to keep settings and pictures in; nothing will be saved");
         return;

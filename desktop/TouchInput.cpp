@@ -15,9 +15,15 @@ bool contains(const std::vector<TouchPoint>& points, intptr_t id) {
 }
 }  // namespace
 
-void TouchInput::fingerDown(intptr_t id, Vec2 position) { begin({{id, position}}); }
-void TouchInput::fingerMove(intptr_t id, Vec2 position) { move(id, position); }
-void TouchInput::fingerUp(intptr_t id, Vec2 position) { end({{id, position}}); }
+void TouchInput::fingerDown(intptr_t id, Vec2 position) {
+    begin({{id, position}});
+}
+void TouchInput::fingerMove(intptr_t id, Vec2 position) {
+    move(id, position);
+}
+void TouchInput::fingerUp(intptr_t id, Vec2 position) {
+    end({{id, position}});
+}
 
 void TouchInput::mouseDown(Vec2 position, bool mirrored) {
     if (down_.count(kMouseId)) return;

@@ -14,10 +14,18 @@ void ViewTouchSink::touches(TouchPhase phase, const std::vector<TouchPoint>& poi
     }
     int count = static_cast<int>(points.size());
     switch (phase) {
-        case TouchPhase::Began: view_.handleTouchesBegin(count, ids.data(), xs.data(), ys.data()); break;
-        case TouchPhase::Moved: view_.handleTouchesMove(count, ids.data(), xs.data(), ys.data()); break;
-        case TouchPhase::Ended: view_.handleTouchesEnd(count, ids.data(), xs.data(), ys.data()); break;
-        case TouchPhase::Cancelled: view_.handleTouchesCancel(count, ids.data(), xs.data(), ys.data()); break;
+        case TouchPhase::Began:
+            view_.handleTouchesBegin(count, ids.data(), xs.data(), ys.data());
+            break;
+        case TouchPhase::Moved:
+            view_.handleTouchesMove(count, ids.data(), xs.data(), ys.data());
+            break;
+        case TouchPhase::Ended:
+            view_.handleTouchesEnd(count, ids.data(), xs.data(), ys.data());
+            break;
+        case TouchPhase::Cancelled:
+            view_.handleTouchesCancel(count, ids.data(), xs.data(), ys.data());
+            break;
     }
 }
 

@@ -14,7 +14,8 @@ constexpr float kDesignWidth = 640, kDesignHeight = 960;
 
 bool DemoApplication::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
-    director->getOpenGLView()->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::NO_BORDER);
+    director->getOpenGLView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
+                                                       engine::ResolutionPolicy::NO_BORDER);
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(DemoLayer::create());
     director->runWithScene(scene);

@@ -7,8 +7,8 @@ using desktop::CommandLine;
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
-    CommandLine line = CommandLine::parse({"--size", "540x960", "--fullscreen", "--mute", "--data-dir=/tmp/saves",
-                                           "--content", "pack", "--verbose"});
+    CommandLine line = CommandLine::parse(
+        {"--size", "540x960", "--fullscreen", "--mute", "--data-dir=/tmp/saves", "--content", "pack", "--verbose"});
     ASSERT_TRUE(line.ok()) << line.error();
     const auto& options = line.options();
     EXPECT_EQ(options.width, 540);
@@ -53,20 +53,18 @@ TEST_P(CommandLineRejects, WithOneClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Case, CommandLineRejects,
-    ::testing::Values(BadInput{{"--sise", "640x960"}, "unknown option --sise"},
-                      BadInput{{"-x"}, "unknown option -x"}, BadInput{{"play"}, "unexpected argument 'play'"},
-                      BadInput{{"--size"}, "--size needs a value"}, BadInput{{"--size="}, "--size needs a value"},
-                      BadInput{{"--data-dir"}, "--data-dir needs a value"},
-                      BadInput{{"--size", "big"}, "expected WIDTHxHEIGHT"},
-                      BadInput{{"--size", "640x"}, "expected WIDTHxHEIGHT"},
-                      BadInput{{"--size", "640x960x2"}, "expected WIDTHxHEIGHT"},
-                      BadInput{{"--size", " 640x960"}, "expected WIDTHxHEIGHT"},
-                      BadInput{{"--size", "0x960"}, "positive"}, BadInput{{"--size", "-640x960"}, "positive"},
-                      BadInput{{"--size", "20x30"}, "between 100 and 16384"},
-                      BadInput{{"--size", "20000x30000"}, "between 100 and 16384"},
-                      BadInput{{"--size", "99999999999999999999x2"}, "expected WIDTHxHEIGHT"},
-                      BadInput{{"--size", "960x640"}, "portrait"}, BadInput{{"--size", "640x640"}, "portrait"},
-                      BadInput{{"--size", "500x1000"}, "portrait"}, BadInput{{"--mute=yes"}, "takes no value"}),
+    ::testing::Values(
+        BadInput{{"--sise", "640x960"}, "unknown option --sise"}, BadInput{{"-x"}, "unknown option -x"},
+        BadInput{{"play"}, "unexpected argument 'play'"}, BadInput{{"--size"}, "--size needs a value"},
+        BadInput{{"--size="}, "--size needs a value"}, BadInput{{"--data-dir"}, "--data-dir needs a value"},
+        BadInput{{"--size", "big"}, "expected WIDTHxHEIGHT"}, BadInput{{"--size", "640x"}, "expected WIDTHxHEIGHT"},
+        BadInput{{"--size", "640x960x2"}, "expected WIDTHxHEIGHT"},
+        BadInput{{"--size", " 640x960"}, "expected WIDTHxHEIGHT"}, BadInput{{"--size", "0x960"}, "positive"},
+        BadInput{{"--size", "-640x960"}, "positive"}, BadInput{{"--size", "20x30"}, "between 100 and 16384"},
+        BadInput{{"--size", "20000x30000"}, "between 100 and 16384"},
+        BadInput{{"--size", "99999999999999999999x2"}, "expected WIDTHxHEIGHT"},
+        BadInput{{"--size", "960x640"}, "portrait"}, BadInput{{"--size", "640x640"}, "portrait"},
+        BadInput{{"--size", "500x1000"}, "portrait"}, BadInput{{"--mute=yes"}, "takes no value"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -11,8 +11,8 @@ TEST(WindowFitTest, TheDefaultIsTheLargestTwoByThreeWindowThatFits) {
     struct Case {
         Size bounds, expected;
     };
-    for (const Case& c : {Case{{1920, 1032}, {688, 1032}}, Case{{1280, 976}, {650, 975}},
-                          Case{{600, 2000}, {600, 900}}, Case{{1081, 1921}, {1080, 1620}}}) {
+    for (const Case& c : {Case{{1920, 1032}, {688, 1032}}, Case{{1280, 976}, {650, 975}}, Case{{600, 2000}, {600, 900}},
+                          Case{{1081, 1921}, {1080, 1620}}}) {
         EXPECT_EQ(WindowFit::largestDefault(c.bounds), c.expected) << c.bounds.width << "x" << c.bounds.height;
     }
 }

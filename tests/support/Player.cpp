@@ -44,12 +44,16 @@ std::string readableName(const char* mangled) {
     return readable;
 }
 
-int framesIn(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds / Player::kFrame))); }
+int framesIn(float seconds) {
+    return std::max(1, static_cast<int>(std::lround(seconds / Player::kFrame)));
+}
 }  // namespace
 
 Player::Player() : Player(Options{}) {}
 
-Player::Player(Options options) { ready_ = start(std::move(options)); }
+Player::Player(Options options) {
+    ready_ = start(std::move(options));
+}
 
 bool Player::start(Options options) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -115,7 +119,9 @@ void Player::step(int frames) {
     }
 }
 
-void Player::wait(float seconds) { step(framesIn(seconds)); }
+void Player::wait(float seconds) {
+    step(framesIn(seconds));
+}
 
 bool Player::waitUntil(const std::function<bool()>& predicate, float timeout) {
     for (int frames = framesIn(timeout); frames > 0; --frames) {
@@ -202,13 +208,21 @@ void Player::touch(int phase, const std::vector<Vec2>& points) {
     }
     int count = static_cast<int>(points.size());
     switch (phase) {
-        case kBegan: view_->handleTouchesBegin(count, ids.data(), xs.data(), ys.data()); break;
-        case kMoved: view_->handleTouchesMove(count, ids.data(), xs.data(), ys.data()); break;
-        default: view_->handleTouchesEnd(count, ids.data(), xs.data(), ys.data()); break;
+        case kBegan:
+            view_->handleTouchesBegin(count, ids.data(), xs.data(), ys.data());
+            break;
+        case kMoved:
+            view_->handleTouchesMove(count, ids.data(), xs.data(), ys.data());
+            break;
+        default:
+            view_->handleTouchesEnd(count, ids.data(), xs.data(), ys.data());
+            break;
     }
 }
 
-Vec2 Player::toFrame(Vec2 designPoint) const { return Director::getInstance()->convertToUI(designPoint); }
+Vec2 Player::toFrame(Vec2 designPoint) const {
+    return Director::getInstance()->convertToUI(designPoint);
+}
 
 std::vector<std::string> Player::loopingEffects() const {
     auto* audio = engine::AudioEngine::getInstance();
@@ -219,6 +233,8 @@ std::vector<std::string> Player::loopingEffects() const {
     return paths;
 }
 
-std::string Player::musicPath() const { return engine::AudioEngine::getInstance()->getBackgroundMusicPath(); }
+std::string Player::musicPath() const {
+    return engine::AudioEngine::getInstance()->getBackgroundMusicPath();
+}
 
 }  // namespace support

@@ -20,11 +20,11 @@
 #include "support/SilentWav.h"
 #include "support/TempFolder.h"
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using engine::Touch;
 using engine::Vec2;
 using support::Player;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -68,7 +68,9 @@ private:
             return true;
         };
         listener->onTouchMoved = [this](Touch*, engine::Event*) { ++heard_->moves; };
-        listener->onTouchEnded = [this](Touch* touch, engine::Event*) { heard_->ended.push_back(touch->getLocation()); };
+        listener->onTouchEnded = [this](Touch* touch, engine::Event*) {
+            heard_->ended.push_back(touch->getLocation());
+        };
         getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     }
 

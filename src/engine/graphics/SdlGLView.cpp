@@ -107,14 +107,16 @@ Size SdlGLView::getWindowSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-unsigned SdlGLView::getWindowId() const { return SDL_GetWindowID(window_); }
+unsigned SdlGLView::getWindowId() const {
+    return SDL_GetWindowID(window_);
+}
 
 Vec2 SdlGLView::windowToFrame(Vec2 windowPoint) const {
     Size window = getWindowSize();
     if (window.width <= 0 || window.height <= 0) return windowPoint;
     const Size& drawable = getDrawableSize();
-    return drawableToFrame({windowPoint.x * drawable.width / window.width,
-                            windowPoint.y * drawable.height / window.height});
+    return drawableToFrame(
+        {windowPoint.x * drawable.width / window.width, windowPoint.y * drawable.height / window.height});
 }
 
 void SdlGLView::swapBuffers() {

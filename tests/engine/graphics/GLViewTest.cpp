@@ -28,7 +28,7 @@ TEST(GLViewTest, DrawablePointsMapOntoTheFrameThroughThePadding) {
              Case{{800, 1200}, {200, 300}, {100, 150}},  // twice the pixels: a dense display or a larger window
              Case{{1000, 600}, {300, 0}, {0, 0}},        // wider: bands left and right
              Case{{1000, 600}, {700, 600}, {400, 600}},
-             Case{{400, 1000}, {0, 200}, {0, 0}},        // taller: bands above and below
+             Case{{400, 1000}, {0, 200}, {0, 0}},  // taller: bands above and below
              Case{{400, 1000}, {200, 500}, {200, 300}},
          }) {
         engine::Ptr<PlainView> view(new PlainView());
