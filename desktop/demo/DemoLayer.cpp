@@ -1,5 +1,6 @@
 #include "DemoLayer.h"
 
+#include "DemoPatch.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
@@ -14,12 +15,14 @@ using engine::Touch;
 
 namespace {
 const engine::Color4F kBackground{0.98f, 0.86f, 0.90f, 1};
-}
+const engine::Color4B kPatch{236, 112, 160, 255};
+constexpr float kPatchSide = 120;
+}  // namespace
 
 bool DemoLayer::init() {
     if (!Layer::init()) return false;
     engine::Director::getInstance()->setClearColor(kBackground);
-    follower_ = engine::Node::create();
+    follower_ = DemoPatch::create(kPatchSide, kPatch);
     follower_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(follower_);
     listenToFingers();

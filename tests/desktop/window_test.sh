@@ -74,6 +74,11 @@ xdotool key Escape
 expect_line "key 6 pressed"
 expect_line "key 6 released"
 
+# Widened, the window shows the frame centred with bands either side: (350, 300) is the frame's (200, 300).
+xdotool windowsize --sync "$window" 700 600
+xdotool mousemove --window "$window" 350 300 click 1
+expect_line "touch 5 began at (320, 480)"
+
 xdotool key ctrl+q
 for _ in $(seq 200); do
     kill -0 "$game" 2>/dev/null || break
@@ -85,4 +90,4 @@ status=$?
 game=""
 [[ $status -eq 0 ]] || fail "the program ended with $status"
 [[ -d "$work/data" ]] || fail "the data folder was not made"
-echo "The program took a drag, two pinches and the back key, and quit cleanly."
+echo "The program took a drag, two pinches, the back key and a tap in a widened window, and quit cleanly."

@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/SdlGLView.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
@@ -222,6 +223,19 @@ void Player::touch(int phase, const std::vector<Vec2>& points) {
 
 Vec2 Player::toFrame(Vec2 designPoint) const {
     return Director::getInstance()->convertToUI(designPoint);
+}
+
+engine::Ptr<engine::Image> Player::readPixels(const engine::Rect& rect) {
+    if (!view_) return nullptr;
+    Director* director = Director::getInstance();
+    bool rasterizing = director->isRasterizingToScreen();
+    engine::Ptr<engine::Image> image;
+    view_->setBeforeSwap([&] { image = director->getRenderer()->readScreenPixels(rect); });
+    director->setRasterizeToScreen(true);
+    director->drawScene();
+    director->setRasterizeToScreen(rasterizing);
+    view_->setBeforeSwap(nullptr);
+    return image;
 }
 
 std::vector<std::string> Player::loopingEffects() const {

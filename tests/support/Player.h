@@ -7,6 +7,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ptr.h"
+#include "engine/graphics/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -81,6 +82,10 @@ public:
     // The paths of looping effects still playing.
     std::vector<std::string> loopingEffects() const;
     std::string musicPath() const;
+
+    // Draws the scene as it stands, to the screen, and reads back a rectangle of design points, row 0 on top,
+    // at the frame's resolution. Time does not move; null when nothing could be read.
+    engine::Ptr<engine::Image> readPixels(const engine::Rect& rect);
 
     const std::string& dataFolder() const { return dataFolder_; }
 

@@ -10,6 +10,9 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FileUtils.h"
+#include "engine/graphics/GLProgram.h"
+#include "engine/graphics/GLProgramCache.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchAllAtOnce.h"
@@ -103,6 +106,18 @@ private:
 class Destination : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(Destination)
+};
+
+// Paints the left half of the screen red.
+class LeftHalf : public engine::Node {
+public:
+    ENGINE_CREATE_FUNC(LeftHalf)
+    void draw(engine::Renderer& renderer, const engine::AffineTransform& transform, uint32_t) override {
+        const engine::Color4B red{255, 0, 0, 255};
+        engine::Quad2D quad{{{0, 960}, red, {}}, {{0, 0}, red, {}}, {{320, 960}, red, {}}, {{320, 0}, red, {}}};
+        renderer.addQuad(0, renderer.getProgramCache()->getProgramState(engine::GLProgram::kShaderPositionColor),
+                         engine::BlendFunc::DISABLE, quad, transform, 0);
+    }
 };
 
 // A small frame under a large design: every point the player gives has to be scaled on its way in.
@@ -241,6 +256,32 @@ TEST(PlayerTest, HearsEverySoundAndKnowsWhichLoopsStillPlay) {
     EXPECT_THAT(player.loopingEffects(), ElementsAre("sound/clock.wav"));
     audio->stopEffect(clock);
     EXPECT_THAT(player.loopingEffects(), IsEmpty());
+}
+
+TEST(PlayerTest, ReadsBackWhatTheSceneLooksLikeWithoutMovingTime) {
+    Player::Options options;
+    options.firstScene = [] {
+        engine::Director::getInstance()->setClearColor({0, 0, 1, 1});
+        auto* scene = engine::Scene::create();
+        scene->addChild(LeftHalf::create());
+        return scene;
+    };
+    Player player(options);
+    double before = engine::Clock::now();
+    engine::Ptr<engine::Image> image = player.readPixels({0, 0, 640, 960});
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getWidth(), 640);
+    EXPECT_EQ(image->getHeight(), 960);
+    EXPECT_EQ(image->getPixel(100, 300), (engine::Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(image->getPixel(540, 300), (engine::Color4B{0, 0, 255, 255}));
+    EXPECT_EQ(engine::Clock::now(), before);
+    EXPECT_FALSE(engine::Director::getInstance()->isRasterizingToScreen());
+
+    engine::Ptr<engine::Image> corner = player.readPixels({300, 900, 40, 20});
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->getWidth(), 40);
+    EXPECT_EQ(corner->getPixel(0, 0), (engine::Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(corner->getPixel(39, 19), (engine::Color4B{0, 0, 255, 255}));
 }
 
 }  // namespace

@@ -121,6 +121,7 @@ Vec2 SdlGLView::windowToFrame(Vec2 windowPoint) const {
 
 void SdlGLView::swapBuffers() {
     clearBands();
+    if (beforeSwap_) beforeSwap_();
     SDL_GL_SwapWindow(window_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/graphics/GLView.h"
@@ -28,6 +29,8 @@ public:
     void swapBuffers() override;
     void end() override { closeRequested_ = true; }
     bool isCloseRequested() const { return closeRequested_; }
+    // Called with each finished frame just before it is shown: where tests read the screen.
+    void setBeforeSwap(std::function<void()> callback) { beforeSwap_ = std::move(callback); }
 
     // Reads the drawable's size again; the platform calls this whenever the window changed size.
     void updateDrawableSize();
@@ -51,6 +54,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool closeRequested_ = false;
+    std::function<void()> beforeSwap_;
 };
 
 }  // namespace engine
