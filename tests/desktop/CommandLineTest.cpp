@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using desktop::CommandLine;
 
 namespace {
@@ -42,6 +44,10 @@ struct BadInput {
     std::vector<std::string> args;
     const char* says;
 };
+
+void PrintTo(const BadInput& input, std::ostream* out) {
+    for (const auto& arg : input.args) *out << arg << ' ';
+}
 
 class CommandLineRejects : public ::testing::TestWithParam<BadInput> {};
 
