@@ -27,9 +27,13 @@ void Clock::useVirtual(double startEpochSeconds) {
     virtualNow = virtualStart = startEpochSeconds;
 }
 
-void Clock::useSystem() { virtualClock = false; }
+void Clock::useSystem() {
+    virtualClock = false;
+}
 
-bool Clock::isVirtual() { return virtualClock; }
+bool Clock::isVirtual() {
+    return virtualClock;
+}
 
 void Clock::advance(double seconds) {
     if (virtualClock && seconds > 0) virtualNow += seconds;

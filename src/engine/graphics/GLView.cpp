@@ -14,8 +14,12 @@ namespace {
 GLContextAttrs contextAttrs;
 }
 
-void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs = attrs; }
-GLContextAttrs GLView::getGLContextAttrs() { return contextAttrs; }
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs) {
+    contextAttrs = attrs;
+}
+GLContextAttrs GLView::getGLContextAttrs() {
+    return contextAttrs;
+}
 
 GLView::~GLView() = default;
 
@@ -25,7 +29,9 @@ void GLView::setFrameSize(float width, float height) {
     updateDesignResolution();
 }
 
-void GLView::setDrawableSize(float width, float height) { drawableSize_ = {width, height}; }
+void GLView::setDrawableSize(float width, float height) {
+    drawableSize_ = {width, height};
+}
 
 Rect GLView::getFrameRectInDrawable() const {
     if (frameSize_.width <= 0 || frameSize_.height <= 0) return {Vec2{}, drawableSize_};
@@ -47,8 +53,12 @@ void GLView::updateDesignResolution() {
     scaleX_ = frameSize_.width / designSize_.width;
     scaleY_ = frameSize_.height / designSize_.height;
     switch (policy_) {
-        case ResolutionPolicy::NO_BORDER: scaleX_ = scaleY_ = std::max(scaleX_, scaleY_); break;
-        case ResolutionPolicy::SHOW_ALL: scaleX_ = scaleY_ = std::min(scaleX_, scaleY_); break;
+        case ResolutionPolicy::NO_BORDER:
+            scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
+            break;
+        case ResolutionPolicy::SHOW_ALL:
+            scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
+            break;
         case ResolutionPolicy::FIXED_HEIGHT:
             scaleX_ = scaleY_;
             designSize_.width = std::ceil(frameSize_.width / scaleX_);
@@ -57,7 +67,8 @@ void GLView::updateDesignResolution() {
             scaleY_ = scaleX_;
             designSize_.height = std::ceil(frameSize_.height / scaleY_);
             break;
-        case ResolutionPolicy::EXACT_FIT: break;
+        case ResolutionPolicy::EXACT_FIT:
+            break;
     }
     float w = designSize_.width * scaleX_, h = designSize_.height * scaleY_;
     viewPort_ = {(frameSize_.width - w) * 0.5f, (frameSize_.height - h) * 0.5f, w, h};

@@ -7,7 +7,9 @@ namespace engine {
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-void Renderer::init() { ready_ = true; }
+void Renderer::init() {
+    ready_ = true;
+}
 
 void Renderer::beginScreenFrame(const Color4F& clearColor, bool toScreen) {
     toScreen_ = toScreen && ready_;
@@ -17,6 +19,8 @@ void Renderer::beginScreenFrame(const Color4F& clearColor, bool toScreen) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void Renderer::endScreenFrame() { toScreen_ = false; }
+void Renderer::endScreenFrame() {
+    toScreen_ = false;
+}
 
 }  // namespace engine
