@@ -261,6 +261,7 @@ TEST_F(SQLiteDBTest, ReplacedConnectionReleasesItsLock) {
     EXPECT_EQ(printedBy([&] { EXPECT_EQ(writer.execDML("insert into t(v) values (10)"), 1); }), "");
 
     SQLiteDB holder;
+    holder.setBusyTimeout(0);
     holder.open(folder.file("test.db").c_str());
     holder.execDML("begin immediate");
     holder = other;
