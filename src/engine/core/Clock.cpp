@@ -29,9 +29,13 @@ void Clock::useVirtual(double startEpochSeconds) {
     virtualElapsed = 0;
 }
 
-void Clock::useSystem() { virtualClock = false; }
+void Clock::useSystem() {
+    virtualClock = false;
+}
 
-bool Clock::isVirtual() { return virtualClock; }
+bool Clock::isVirtual() {
+    return virtualClock;
+}
 
 void Clock::advance(double seconds) {
     if (virtualClock && seconds > 0) virtualElapsed += seconds;
