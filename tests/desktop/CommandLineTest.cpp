@@ -10,7 +10,7 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     CommandLine line = CommandLine::parse(
-        {"--size", "540x960", "--fullscreen", "--mute", "--data-dir=/tmp/saves", "--content", "pack", "--verbose"});
+        {"--size", "540x960", "--fullscreen", "--mute", "--data-dir=/home/ann/saves", "--content", "pack", "--verbose"});
     ASSERT_TRUE(line.ok()) << line.error();
     const auto& options = line.options();
     EXPECT_EQ(options.width, 540);
@@ -18,7 +18,7 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_TRUE(options.fullscreen);
     EXPECT_TRUE(options.mute);
     EXPECT_TRUE(options.verbose);
-    EXPECT_EQ(options.dataDir, "/tmp/saves");
+    EXPECT_EQ(options.dataDir, "/home/ann/saves");
     EXPECT_EQ(options.contentDir, "pack");
     EXPECT_FALSE(options.help);
 
