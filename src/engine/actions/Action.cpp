@@ -2,8 +2,12 @@
 
 namespace engine {
 
-void Action::startWithTarget(Node* target) { originalTarget_ = target_ = target; }
+void Action::startWithTarget(Node* target) {
+    originalTarget_ = target_ = target;
+}
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 }  // namespace engine

@@ -43,7 +43,9 @@ void FileUtils::destroyInstance() {
 
 FileUtils::FileUtils() = default;
 
-void FileUtils::setContentRoot(const std::string& folder) { contentRoot_ = withSlash(folder); }
+void FileUtils::setContentRoot(const std::string& folder) {
+    contentRoot_ = withSlash(folder);
+}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
@@ -72,7 +74,9 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     return isRegularFile(candidate) ? candidate : "";
 }
 
-bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+bool FileUtils::isFileExist(const std::string& filename) const {
+    return !fullPathForFilename(filename).empty();
+}
 
 bool FileUtils::isDirectoryExist(const std::string& path) const {
     std::error_code error;
@@ -149,7 +153,9 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& pa
     return writeFileAtomically(path, text.data(), text.size());
 }
 
-bool FileUtils::removeFile(const std::string& path) const { return ::unlink(path.c_str()) == 0; }
+bool FileUtils::removeFile(const std::string& path) const {
+    return ::unlink(path.c_str()) == 0;
+}
 
 bool FileUtils::createDirectory(const std::string& path) const {
     std::error_code error;

@@ -25,7 +25,8 @@ Rect Rect::unionWith(const Rect& r) const {
 AffineTransform AffineTransform::inverse() const {
     float det = a * d - b * c;
     if (det == 0) {
-        // A collapsed map (a scale of 0 somewhere) has no inverse: every point maps to NaN, which no rectangle contains.
+        // A collapsed map (a scale of 0 somewhere) has no inverse: every point maps to NaN, which no rectangle
+        // contains.
         float nan = std::numeric_limits<float>::quiet_NaN();
         return {nan, nan, nan, nan, nan, nan};
     }

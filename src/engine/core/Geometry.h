@@ -91,7 +91,7 @@ struct AffineTransform {
     constexpr Vec2 applyToVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // this after other: apply other first, then this.
     constexpr AffineTransform operator*(const AffineTransform& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     AffineTransform inverse() const;
@@ -99,7 +99,11 @@ struct AffineTransform {
     constexpr bool operator==(const AffineTransform&) const = default;
 };
 
-inline float degreesToRadians(float degrees) { return degrees * 0.01745329252f; }
-inline float radiansToDegrees(float radians) { return radians * 57.29577951f; }
+inline float degreesToRadians(float degrees) {
+    return degrees * 0.01745329252f;
+}
+inline float radiansToDegrees(float radians) {
+    return radians * 57.29577951f;
+}
 
 }  // namespace engine

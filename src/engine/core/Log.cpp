@@ -20,10 +20,14 @@ LogState& state() {
 
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
@@ -64,6 +68,8 @@ void logf(LogLevel level, const char* format, ...) {
     Log::write(level, buffer);
 }
 
-void assertFailed(const char* message) { logf(LogLevel::Error, "Assert failed: %s", message ? message : ""); }
+void assertFailed(const char* message) {
+    logf(LogLevel::Error, "Assert failed: %s", message ? message : "");
+}
 
 }  // namespace engine

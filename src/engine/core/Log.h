@@ -30,7 +30,7 @@ void assertFailed(const char* message);
 #define ENGINE_LOG(...) ::engine::logf(::engine::LogLevel::Info, __VA_ARGS__)
 #define ENGINE_WARN(...) ::engine::logf(::engine::LogLevel::Warning, __VA_ARGS__)
 #define ENGINE_ERROR(...) ::engine::logf(::engine::LogLevel::Error, __VA_ARGS__)
-#define ENGINE_ASSERT(condition, message)                    \
-    do {                                                     \
-        if (!(condition)) ::engine::assertFailed(message);   \
+#define ENGINE_ASSERT(condition, message)                  \
+    do {                                                   \
+        if (!(condition)) ::engine::assertFailed(message); \
     } while (false)

@@ -97,13 +97,13 @@ T* makeAutoreleased(Args&&... args) {
 
 // Declares `static Type* create()` for a class whose init() takes nothing: allocate, init, hand to the pool,
 // or release and give null when init fails.
-#define ENGINE_CREATE_FUNC(Type)         \
-    static Type* create() {              \
-        auto* object = new Type();       \
-        if (object->init()) {            \
-            object->autorelease();       \
-            return object;               \
-        }                                \
-        object->release();               \
-        return nullptr;                  \
+#define ENGINE_CREATE_FUNC(Type)   \
+    static Type* create() {        \
+        auto* object = new Type(); \
+        if (object->init()) {      \
+            object->autorelease(); \
+            return object;         \
+        }                          \
+        object->release();         \
+        return nullptr;            \
     }

@@ -12,15 +12,21 @@ std::mt19937& generator() {
 }
 }  // namespace
 
-void seedRandom(unsigned seed) { generator().seed(seed); }
+void seedRandom(unsigned seed) {
+    generator().seed(seed);
+}
 
 int randomInt(int min, int max) {
     if (max < min) std::swap(min, max);
     return std::uniform_int_distribution<int>(min, max)(generator());
 }
 
-float random01() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator()); }
+float random01() {
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator());
+}
 
-float randomMinus1To1() { return random01() * 2.0f - 1.0f; }
+float randomMinus1To1() {
+    return random01() * 2.0f - 1.0f;
+}
 
 }  // namespace engine

@@ -51,7 +51,9 @@ AutoreleasePool& AutoreleasePool::instance() {
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object) { pooled().push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    pooled().push_back(object);
+}
 
 void AutoreleasePool::drain() {
     // Releasing may autorelease more objects; those wait for the next drain.
@@ -65,6 +67,8 @@ bool AutoreleasePool::contains(const Ref* object) const {
     return std::find(objects.begin(), objects.end(), object) != objects.end();
 }
 
-std::size_t AutoreleasePool::size() const { return pooled().size(); }
+std::size_t AutoreleasePool::size() const {
+    return pooled().size();
+}
 
 }  // namespace engine

@@ -70,6 +70,8 @@ public:
     std::size_t activeTouchCount() const { return touches_.size(); }
 
     Vec2 frameToDesign(Vec2 framePoint) const;
+    // A drawable pixel (y down) to frame pixels (y down), undoing the padding of a resized surface.
+    Vec2 drawableToFrame(Vec2 drawablePoint) const;
 
 protected:
     GLView() = default;

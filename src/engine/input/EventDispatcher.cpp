@@ -23,7 +23,8 @@ void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, int>& orde
     node->sortAllChildren();
     const auto& children = node->getChildren();
     std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawingOrder(children[i], order, next);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        numberInDrawingOrder(children[i], order, next);
     order[node] = next++;
     for (; i < children.size(); ++i) numberInDrawingOrder(children[i], order, next);
 }
@@ -52,10 +53,13 @@ bool isLive(const EventListener* listener) {
 
 EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 void EventDispatcher::add(EventListener* listener) {
-    ENGINE_ASSERT(listener && !listener->isRegistered(), "The listener has been registered, please don't register it again.");
+    ENGINE_ASSERT(listener && !listener->isRegistered(),
+                  "The listener has been registered, please don't register it again.");
     if (!listener || listener->isRegistered() || !listener->checkAvailable()) return;
     listener->setRegistered(true);
     listener->setSerial(nextSerial_++);
@@ -72,7 +76,8 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
     if (!listener) return;
-    ENGINE_ASSERT(fixedPriority != 0, "0 priority is forbidden for fixed priority since it's used for scene graph based priority.");
+    ENGINE_ASSERT(fixedPriority != 0,
+                  "0 priority is forbidden for fixed priority since it's used for scene graph based priority.");
     listener->setSceneGraphNode(nullptr);
     listener->setFixedPriority(fixedPriority == 0 ? 1 : fixedPriority);
     listener->setPaused(false);
@@ -148,7 +153,9 @@ bool EventDispatcher::hasListener(const EventListener* listener) const {
     return std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end();
 }
 
-std::size_t EventDispatcher::listenerCount() const { return listeners_.size(); }
+std::size_t EventDispatcher::listenerCount() const {
+    return listeners_.size();
+}
 
 std::vector<Ptr<EventListener>> EventDispatcher::touchOrder(EventListener::Type type) const {
     std::unordered_map<const Node*, int> order;
@@ -178,9 +185,15 @@ std::vector<Ptr<EventListener>> EventDispatcher::touchOrder(EventListener::Type 
 void EventDispatcher::dispatchEvent(Event* event) {
     if (!enabled_ || !event) return;
     switch (event->getType()) {
-        case Event::Type::Touch: dispatchTouch(static_cast<EventTouch*>(event)); break;
-        case Event::Type::Keyboard: dispatchKeyboard(static_cast<EventKeyboard*>(event)); break;
-        case Event::Type::Custom: dispatchCustom(static_cast<EventCustom*>(event)); break;
+        case Event::Type::Touch:
+            dispatchTouch(static_cast<EventTouch*>(event));
+            break;
+        case Event::Type::Keyboard:
+            dispatchKeyboard(static_cast<EventKeyboard*>(event));
+            break;
+        case Event::Type::Custom:
+            dispatchCustom(static_cast<EventCustom*>(event));
+            break;
     }
 }
 
@@ -211,8 +224,9 @@ void EventDispatcher::dispatchTouch(EventTouch* event) {
             } else if (l->owns(touch)) {
                 involved = true;
                 if (code == Code::ENDED || code == Code::CANCELLED) l->release(touch);
-                const auto& handler =
-                    code == Code::MOVED ? l->onTouchMoved : code == Code::ENDED ? l->onTouchEnded : l->onTouchCancelled;
+                const auto& handler = code == Code::MOVED   ? l->onTouchMoved
+                                      : code == Code::ENDED ? l->onTouchEnded
+                                                            : l->onTouchCancelled;
                 if (handler) callSafely(l, handler, touch, event);
             }
             if (involved && l->isSwallowTouches()) {
@@ -250,6 +264,8 @@ void EventDispatcher::dispatchTouch(EventTouch* event) {
 }
 
 void EventDispatcher::dispatchKeyboard(EventKeyboard* event) {
+    // Like a new touch, a key waits until the scene that is coming in has arrived.
+    if (Director::getInstance()->isInTransition()) return;
     auto listeners = touchOrder(EventListener::Type::Keyboard);
     for (auto& base : listeners) {
         auto* l = static_cast<EventListenerKeyboard*>(base.get());

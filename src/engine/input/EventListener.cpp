@@ -21,7 +21,9 @@ void EventListenerTouchOneByOne::claim(Touch* touch) {
     if (!owns(touch)) claimed_.push_back(touch);
 }
 
-void EventListenerTouchOneByOne::release(const Touch* touch) { std::erase(claimed_, touch); }
+void EventListenerTouchOneByOne::release(const Touch* touch) {
+    std::erase(claimed_, touch);
+}
 
 EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
     auto* listener = new EventListenerTouchAllAtOnce();
@@ -37,7 +39,9 @@ void EventListenerTouchAllAtOnce::learn(const Touch* touch) {
     if (!knows(touch)) known_.push_back(touch);
 }
 
-void EventListenerTouchAllAtOnce::forget(const Touch* touch) { std::erase(known_, touch); }
+void EventListenerTouchAllAtOnce::forget(const Touch* touch) {
+    std::erase(known_, touch);
+}
 
 EventListenerKeyboard* EventListenerKeyboard::create() {
     auto* listener = new EventListenerKeyboard();

@@ -9,7 +9,9 @@ namespace {
 Application* current = nullptr;
 }
 
-Application* Application::getInstance() { return current; }
+Application* Application::getInstance() {
+    return current;
+}
 
 Application::Application() {
     ENGINE_ASSERT(current == nullptr, "only one application object may exist");
@@ -20,6 +22,8 @@ Application::~Application() {
     if (current == this) current = nullptr;
 }
 
-void Application::setAnimationInterval(double seconds) { Director::getInstance()->setAnimationInterval(seconds); }
+void Application::setAnimationInterval(double seconds) {
+    Director::getInstance()->setAnimationInterval(seconds);
+}
 
 }  // namespace engine

@@ -85,15 +85,25 @@ void Director::setOpenGLView(GLView* view) {
     if (renderer_ && view_) renderer_->init();
 }
 
-Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size{}; }
+Size Director::getWinSize() const {
+    return view_ ? view_->getDesignResolutionSize() : Size{};
+}
 
-Size Director::getWinSizeInPixels() const { return view_ ? view_->getFrameSize() : Size{}; }
+Size Director::getWinSizeInPixels() const {
+    return view_ ? view_->getFrameSize() : Size{};
+}
 
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : Size{}; }
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : Size{};
+}
 
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2{}; }
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2{};
+}
 
-Vec2 Director::convertToGL(const Vec2& point) const { return view_ ? view_->frameToDesign(point) : point; }
+Vec2 Director::convertToGL(const Vec2& point) const {
+    return view_ ? view_->frameToDesign(point) : point;
+}
 
 Vec2 Director::convertToUI(const Vec2& point) const {
     if (!view_) return point;
@@ -103,7 +113,8 @@ Vec2 Director::convertToUI(const Vec2& point) const {
 }
 
 void Director::runWithScene(Scene* scene) {
-    ENGINE_ASSERT(scene != nullptr, "This command can only be used to start the Director. There is already a scene present.");
+    ENGINE_ASSERT(scene != nullptr,
+                  "This command can only be used to start the Director. There is already a scene present.");
     ENGINE_ASSERT(!running_, "running scene should be null");
     if (!scene || running_ || !stack_.empty()) return;
     pushScene(scene);
@@ -146,9 +157,13 @@ void Director::popToRootScene() {
     next_ = stack_.back();
 }
 
-bool Director::isInTransition() const { return dynamic_cast<TransitionScene*>(running_.get()) != nullptr; }
+bool Director::isInTransition() const {
+    return dynamic_cast<TransitionScene*>(running_.get()) != nullptr;
+}
 
-void Director::end() { endRequested_ = true; }
+void Director::end() {
+    endRequested_ = true;
+}
 
 void Director::setNextScene() {
     Ptr<Scene> next = std::move(next_);
@@ -227,14 +242,18 @@ void Director::drawScene() {
     if (toScreen) view_->swapBuffers();
 }
 
-void Director::stopAnimation() { animating_ = false; }
+void Director::stopAnimation() {
+    animating_ = false;
+}
 
 void Director::startAnimation() {
     animating_ = true;
     nextDeltaTimeZero_ = true;
 }
 
-void Director::pause() { paused_ = true; }
+void Director::pause() {
+    paused_ = true;
+}
 
 void Director::resume() {
     paused_ = false;

@@ -41,7 +41,7 @@ public:
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
-    Node* getChildByTag(int tag) const;  // direct children only
+    Node* getChildByTag(int tag) const;                   // direct children only
     Node* getChildByName(const std::string& name) const;  // direct children only
     template <typename T>
     T* getChildByName(const std::string& name) const {

@@ -77,7 +77,9 @@ void Scheduler::forgetTarget(void* target) {
     std::erase(pausedTargets_, target);
 }
 
-bool Scheduler::isScheduled(const std::string& key, void* target) const { return findTimer(key, target) != nullptr; }
+bool Scheduler::isScheduled(const std::string& key, void* target) const {
+    return findTimer(key, target) != nullptr;
+}
 
 void Scheduler::scheduleUpdate(Callback callback, void* target, int priority, bool paused) {
     unscheduleUpdate(target);
@@ -111,8 +113,12 @@ void Scheduler::setPaused(void* target, bool paused) {
     if (!paused && it != pausedTargets_.end()) pausedTargets_.erase(it);
 }
 
-void Scheduler::pauseTarget(void* target) { setPaused(target, true); }
-void Scheduler::resumeTarget(void* target) { setPaused(target, false); }
+void Scheduler::pauseTarget(void* target) {
+    setPaused(target, true);
+}
+void Scheduler::resumeTarget(void* target) {
+    setPaused(target, false);
+}
 
 bool Scheduler::isTargetPaused(void* target) const {
     return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();

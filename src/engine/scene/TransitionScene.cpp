@@ -31,7 +31,9 @@ bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
     return true;
 }
 
-float TransitionScene::getProgress() const { return duration_ > 0 ? std::min(1.0f, elapsed_ / duration_) : 1.0f; }
+float TransitionScene::getProgress() const {
+    return duration_ > 0 ? std::min(1.0f, elapsed_ / duration_) : 1.0f;
+}
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
@@ -58,7 +60,9 @@ Ptr<Scene> TransitionScene::takeOutScene() {
     return out;
 }
 
-void TransitionScene::onExit() { Scene::onExit(); }
+void TransitionScene::onExit() {
+    Scene::onExit();
+}
 
 void TransitionScene::cleanup() {
     Scene::cleanup();

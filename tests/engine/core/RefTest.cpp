@@ -30,7 +30,9 @@ TEST(RefTest, AutoreleasedObjectDiesAtDrainUnlessHeld) {
     EXPECT_EQ(Counted::alive, 0);
 }
 
-TEST(RefTest, FailedInitGivesNothing) { EXPECT_EQ(makeAutoreleased<Failing>(), nullptr); }
+TEST(RefTest, FailedInitGivesNothing) {
+    EXPECT_EQ(makeAutoreleased<Failing>(), nullptr);
+}
 
 TEST(RefTest, SelfAssignmentAndMovesKeepOneReference) {
     Ptr<Counted> a = makeAutoreleased<Counted>();
