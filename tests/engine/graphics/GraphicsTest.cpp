@@ -34,9 +34,9 @@ public:
 }  // namespace
 
 void GraphicsTest::SetUp() {
-    char pattern[] = "/tmp/graphics-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = std::string(pattern) + "/";
+    std::string pattern = (std::filesystem::temp_directory_path() / "graphics-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern + "/";
     FileUtils::getInstance()->setContentRoot(folder_);
     FileUtils::getInstance()->setWritablePath(folder_ + "data/");
     Log::setSink([this](LogLevel level, const std::string& line) {
