@@ -257,6 +257,8 @@ void Renderer::flushTarget(std::size_t index) {
 }
 
 void Renderer::resetDrawState() {
+    // GL dithers by default; the game compares and saves pixels, which must come out exact.
+    glDisable(GL_DITHER);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);

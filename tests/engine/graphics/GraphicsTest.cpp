@@ -34,9 +34,9 @@ public:
 }  // namespace
 
 void GraphicsTest::SetUp() {
-    char pattern[] = "/tmp/graphics-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = std::string(pattern) + "/";
+    std::string pattern = (std::filesystem::temp_directory_path() / "graphics-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern + "/";
     FileUtils::getInstance()->setContentRoot(folder_);
     FileUtils::getInstance()->setWritablePath(folder_ + "data/");
     Log::setSink([this](LogLevel level, const std::string& line) {
@@ -44,6 +44,10 @@ void GraphicsTest::SetUp() {
     });
 
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    startEngine();
+}
+
+void GraphicsTest::startEngine() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -66,12 +70,22 @@ void GraphicsTest::SetUp() {
     Director::getInstance()->setOpenGLView(view);
 }
 
-void GraphicsTest::TearDown() {
+void GraphicsTest::stopEngine() {
     AutoreleasePool::instance().drain();
     SpriteFrameCache::destroyInstance();
     Director::destroyInstance();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    context_ = window_ = nullptr;
+}
+
+void GraphicsTest::restartEngine() {
+    stopEngine();
+    startEngine();
+}
+
+void GraphicsTest::TearDown() {
+    stopEngine();
     SDL_Quit();
     Log::setSink(nullptr);
     FileUtils::destroyInstance();

@@ -30,6 +30,8 @@ protected:
     void TearDown() override;
 
     Renderer& renderer();
+    // Tears the engine and its GL context down and starts both afresh, as the game may within one process.
+    void restartEngine();
     const std::string& folder() const { return folder_; }
 
     // Writes a PNG of straight (not premultiplied) pixels, row 0 on top; returns its file name.
@@ -48,6 +50,9 @@ protected:
     const std::vector<std::string>& warnings() const { return warnings_; }
 
 private:
+    void startEngine();
+    void stopEngine();
+
     std::string folder_;
     std::vector<std::string> warnings_;
     void* window_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "engine/graphics/GLProgram.h"
+#include "engine/graphics/GLProgramState.h"
 #include "engine/graphics/GraphicsTest.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/LayerColor.h"
@@ -162,4 +164,21 @@ TEST_F(RendererTest, ScreenReadBackIsRowZeroOnTop) {
     Image* shot = drawScreen(top);
     EXPECT_COLOUR(shot->getPixel(0, 0), kRed);
     EXPECT_COLOUR(shot->getPixel(0, shot->getHeight() - 1), kBlack);
+}
+
+TEST_F(RendererTest, EngineStartsAgainInOneProcess) {
+    std::string red = writeSolidPicture("red.png", 4, 4, kRed);
+    Ptr<Texture2D> oldTexture = Sprite::create(red)->getTexture();
+    Ptr<GLProgramState> oldState = GLProgramState::getOrCreateWithGLProgramName(GLProgram::kShaderPositionTextureGrey);
+    restartEngine();
+
+    Sprite* sprite = Sprite::create(red);
+    sprite->setPosition(2, 2);
+    sprite->setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(GLProgram::kShaderPositionTextureGrey));
+    // The old objects belong to a context that is gone: letting go of them must not delete the new ones,
+    // whose GL names may well be the same numbers.
+    oldTexture = nullptr;
+    oldState = nullptr;
+    EXPECT_COLOUR(drawCanvas(sprite, 4, 4)->getPixel(1, 1), (Color4B{76, 76, 76, 255}));
+    EXPECT_TRUE(warnings().empty());
 }
