@@ -78,6 +78,8 @@ def widget(value, where, table):
         raise Invalid(where, "a widget must be an object with a type")
     check(value["type"], WIDGET["type"], at(where, "type"))
     check(value, {**WIDGET, **WIDGET_EXTRAS[value["type"]]}, where, table)
+    if "sound" in value and not value.get("name"):
+        raise Invalid(at(where, "sound"), 'a widget with a sound needs a name: its sound lives in "<name>_Audio"')
     _keys_in_order(value.get("keys", {}), "frame", at(where, "keys"))
 
 
