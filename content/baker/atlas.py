@@ -68,46 +68,46 @@ def _page_svg(size, places, rendered):
     )
 
 
-def _render_regions(spec, work, colors):
+def _render_regions(plan, work, colors):
     rendered = {}
-    for region in spec["regions"]:
-        text, size = pictures.size_of(region, colors)
+    for region in plan["regions"]:
+        text, size = pictures.prepared(region, colors)
         png = pictures.rasterise(text, work.scratch(f"region-{len(rendered)}.svg"), region["shown"])
         rendered[region["name"]] = (pictures.strip_png(png, region["shown"]), size)
     return rendered
 
 
-def make(spec, work, colors):
+def make(plan, work, colors):
     """Bakes the pages, the atlas and, when the entry has one, the skeleton."""
-    source = spec["shown"]
-    rendered = _render_regions(spec, work, colors)
+    source = plan["shown"]
+    rendered = _render_regions(plan, work, colors)
     try:
         pages = pack({name: size for name, (_, size) in rendered.items()})
     except ValueError as e:
         raise BakeError(source, str(e))
     doc = {"format": "atlas", "version": 1, "pages": []}
     for index, (size, places) in enumerate(pages):
-        name = page_file(spec["out"], index)
+        name = page_file(plan["out"], index)
         text = _page_svg(size, places, rendered)
         png = pictures.rasterise(text, work.scratch(f"page-{index}.svg"), source)
-        work.write(page_out(spec["out"], index), pictures.strip_png(png, source))
+        work.write(page_out(plan["out"], index), pictures.strip_png(png, source))
         regions = [{"name": n, "xy": list(xy), "size": list(rendered[n][1])} for n, xy in sorted(places.items())]
         doc["pages"].append({"file": name, "size": list(size), "filter": "linear", "wrap": "clamp", "regions": regions})
     regions = formats.atlas(doc)
-    work.write(spec["out"], sources.dump(doc))
-    if "skeleton" in spec:
-        _skeleton(spec, work, colors, regions)
+    work.write(plan["out"], sources.dump(doc))
+    if "skeleton" in plan:
+        _skeleton(plan, work, colors, regions)
 
 
-def _skeleton(spec, work, colors, regions):
-    shown = spec["skeleton"]["shown"]
-    doc = sources.load_json(spec["skeleton"]["from"], shown, colors)
+def _skeleton(plan, work, colors, regions):
+    shown = plan["skeleton"]["shown"]
+    doc = sources.load_json(plan["skeleton"]["from"], shown, colors)
     _fill_region_sizes(doc, regions)
     try:
         formats.skeleton(doc, regions)
     except Invalid as e:
         raise BakeError(shown, str(e))
-    work.write(spec["skeleton"]["out"], sources.dump(doc))
+    work.write(plan["skeleton"]["out"], sources.dump(doc))
 
 
 def _fill_region_sizes(doc, regions):

@@ -74,14 +74,14 @@ class Bake:
         self.baked = 0
         self.lock = threading.Lock()
 
-    def note_references(self, spec, named, relative):
+    def note_references(self, plan, named, relative):
         """Files that a layout, armature or particle file names and that no recipe makes are worth a warning."""
-        folder = spec["out"].rsplit("/", 1)[0] + "/" if relative and "/" in spec["out"] else ""
+        folder = plan["out"].rsplit("/", 1)[0] + "/" if relative and "/" in plan["out"] else ""
         prefixes = ("",) if relative else SEARCH_PATHS + ("",)
         for name in named:
             if not any(prefix + folder + name in self.declared for prefix in prefixes):
                 with self.lock:
-                    self.warnings.append(f"{spec['shown']}: names {folder + name}, which no recipe makes")
+                    self.warnings.append(f"{plan['shown']}: names {folder + name}, which no recipe makes")
 
     def run(self):
         started = time.monotonic()
@@ -135,10 +135,11 @@ class Bake:
     def _make(self, job, key, state, work_root):
         work = Work(work_root)
         try:
-            job.make(job.spec, work, self)
+            job.make(job.plan, work, self)
             self._check_written(job, work)
             with self.lock:
-                self._delete(state.forget(job.outs[0]))
+                # Files made again are replaced by the rename; only those the job no longer makes go first.
+                self._delete([out for out in state.forget(job.outs[0]) if out not in work.written])
                 work.commit(self.pack)
                 state.record(job.outs[0], key, list(work.written), self.pack)
                 self.baked += 1

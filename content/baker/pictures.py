@@ -1,6 +1,5 @@
 """Pictures: an SVG drawing rasterised to PNG, or to JPEG for opaque backgrounds."""
 
-import os
 import struct
 
 import svg
@@ -38,25 +37,18 @@ def to_jpeg(png, source, quality):
     return run(["pnmtojpeg", f"--quality={quality}", "--optimize"], source, stdin=pixmap)
 
 
-def picture(spec, work, colors):
+def prepared(plan, colors):
+    """The SVG text of a picture entry, ready to rasterise, and the pixel size it will have."""
+    return svg.prepared(
+        plan["svg"], plan["shown"], plan.get("colors", {}), colors, plan.get("crop"), plan.get("size"), plan.get("scale")
+    )
+
+
+def picture(plan, work, colors):
     """Bakes one picture entry into the job's work folder."""
-    source = spec["shown"]
-    text, _ = svg.prepared(
-        spec["svg"], source, spec.get("colors", {}), colors, spec.get("crop"), spec.get("size"), spec.get("scale")
-    )
+    source = plan["shown"]
+    text, _ = prepared(plan, colors)
     png = strip_png(rasterise(text, work.scratch("picture.svg"), source), source)
-    out = spec["out"]
-    data = to_jpeg(png, source, spec.get("quality", JPEG_QUALITY)) if out.endswith(".jpg") else png
+    out = plan["out"]
+    data = to_jpeg(png, source, plan.get("quality", JPEG_QUALITY)) if out.endswith(".jpg") else png
     work.write(out, data)
-
-
-def size_of(spec, colors):
-    """The pixel size a picture entry will have, without rasterising it."""
-    text, size = svg.prepared(
-        spec["svg"], spec["shown"], spec.get("colors", {}), colors, spec.get("crop"), spec.get("size"), spec.get("scale")
-    )
-    return text, size
-
-
-def exists(path):
-    return os.path.isfile(path)

@@ -24,10 +24,8 @@ import pictures
 import sounds
 import sources
 import tables
-from schema import BASIC, Invalid, at, check
-from tools import BakeError, SOUND_FONT
-
-BASIC.setdefault("file", (lambda v: isinstance(v, str) and v != "" and not v.startswith("/"), "a file name"))
+from schema import Invalid, at, check
+from tools import SOUND_FONT, BakeError
 
 COLORS = ("map", "str", 200)
 SHAPE = {
@@ -66,11 +64,11 @@ CHECKERS = {"layouts": formats.layout, "armatures": formats.armature, "particles
 class Job:
     """One unit of baking: the outputs it writes, what decides their bytes, and how to make them."""
 
-    def __init__(self, kind, outs, shown, spec, make, drawings=(), files=()):
+    def __init__(self, kind, outs, shown, plan, make, drawings=(), files=()):
         self.kind = kind
         self.outs = outs  # the first names the job
         self.shown = shown
-        self.spec = spec
+        self.plan = plan
         self.make = make
         self.drawings = list(drawings)  # (source, colour overrides): sources whose colour names count
         self.files = list(files)  # further sources, read as they are
@@ -133,8 +131,8 @@ def jobs(recipe, doc, colors):
     for i, entry in enumerate(doc.get("sounds", [])):
         made.append(_tune_job(recipe, entry, at("sounds", i)))
     for entry in doc.get("voices", []):
-        spec = {**entry, "shown": recipe.shown}
-        made.append(Job("voice", [entry["out"]], recipe.shown, spec, lambda s, work, bake: sounds.voice(s, work)))
+        plan = {**entry, "shown": recipe.shown}
+        made.append(Job("voice", [entry["out"]], recipe.shown, plan, lambda s, work, bake: sounds.voice(s, work)))
     for i, entry in enumerate(doc.get("tables", [])):
         made.append(_data_job(recipe, entry, at("tables", i), "table", tables.make))
     for group, checker in CHECKERS.items():
@@ -147,23 +145,23 @@ def _drawing(recipe, entry, where, colors, shape=None):
     """What a picture is made of; an icon folder's shape is the default for its items."""
     entry = {"from": entry} if isinstance(entry, str) else entry
     merged = {**(shape or {}), **entry}
-    spec = {k: merged[k] for k in ("size", "scale", "crop", "colors", "quality") if k in merged}
-    spec["svg"] = recipe.source(merged["from"], where)
-    spec["shown"] = recipe.relative(spec["svg"])
+    plan = {k: merged[k] for k in ("size", "scale", "crop", "colors", "quality") if k in merged}
+    plan["svg"] = recipe.source(merged["from"], where)
+    plan["shown"] = recipe.relative(plan["svg"])
     try:
-        palette.check_overrides(spec.get("colors", {}), colors, recipe.shown)
+        palette.check_overrides(plan.get("colors", {}), colors, recipe.shown)
     except BakeError as e:
         raise BakeError(recipe.shown, f"{where}: {e.reason}")
-    return spec
+    return plan
 
 
-def _bake_picture(spec, work, bake):
-    pictures.picture(spec, work, bake.colors)
+def _bake_picture(plan, work, bake):
+    pictures.picture(plan, work, bake.colors)
 
 
 def _picture_job(recipe, entry, where, colors, out, shape=None):
-    spec = {**_drawing(recipe, entry, where, colors, shape), "out": out}
-    return Job("picture", [out], spec["shown"], spec, _bake_picture, [(spec["svg"], spec.get("colors", {}))])
+    plan = {**_drawing(recipe, entry, where, colors, shape), "out": out}
+    return Job("picture", [out], plan["shown"], plan, _bake_picture, [(plan["svg"], plan.get("colors", {}))])
 
 
 def _icon_jobs(recipe, entry, where, colors):
@@ -177,51 +175,49 @@ def _icon_jobs(recipe, entry, where, colors):
     return made
 
 
-def _region_name(region, spec):
+def _region_name(region, plan):
     if isinstance(region, dict) and "name" in region:
         return region["name"]
-    return os.path.splitext(os.path.basename(spec["svg"]))[0]
+    return os.path.splitext(os.path.basename(plan["svg"]))[0]
 
 
 def _atlas_job(recipe, entry, where, colors):
     regions = []
     for j, region in enumerate(entry["regions"]):
-        spec = _drawing(recipe, region, at(at(where, "regions"), j), colors)
-        spec["name"] = _region_name(region, spec)
-        if any(r["name"] == spec["name"] for r in regions):
-            raise BakeError(recipe.shown, f'{at(at(where, "regions"), j)}: a second region named "{spec["name"]}"')
-        regions.append(spec)
-    spec = {"out": entry["out"], "shown": recipe.shown, "regions": regions}
+        plan = _drawing(recipe, region, at(at(where, "regions"), j), colors)
+        plan["name"] = _region_name(region, plan)
+        if any(r["name"] == plan["name"] for r in regions):
+            raise BakeError(recipe.shown, f'{at(at(where, "regions"), j)}: a second region named "{plan["name"]}"')
+        regions.append(plan)
+    plan = {"out": entry["out"], "shown": recipe.shown, "regions": regions}
     outs = [entry["out"], atlas.page_out(entry["out"], 0)]
-    files = []
+    drawings = [(r["svg"], r.get("colors", {})) for r in regions]
     if "skeleton" in entry:
         path = recipe.source(entry["skeleton"], at(where, "skeleton"))
         out = entry["out"][: -len(".atlas")] + ".json"
-        spec["skeleton"] = {"from": path, "shown": recipe.relative(path), "out": out}
+        plan["skeleton"] = {"from": path, "shown": recipe.relative(path), "out": out}
         outs.append(out)
-        files.append(path)
-    drawings = [(r["svg"], r.get("colors", {})) for r in regions]
-    return Job("atlas", outs, recipe.shown, spec, lambda s, work, bake: atlas.make(s, work, bake.colors),
-               drawings, files)
+        drawings.append((path, {}))
+    return Job("atlas", outs, recipe.shown, plan, lambda s, work, bake: atlas.make(s, work, bake.colors), drawings)
 
 
 def _tune_job(recipe, entry, where):
-    spec = {**entry, "from": recipe.source(entry["from"], where)}
-    spec["shown"] = recipe.relative(spec["from"])
-    return Job("tune", [entry["out"]], spec["shown"], spec, lambda s, work, bake: sounds.tune(s, work),
-               files=[spec["from"]])
+    plan = {**entry, "from": recipe.source(entry["from"], where)}
+    plan["shown"] = recipe.relative(plan["from"])
+    return Job("tune", [entry["out"]], plan["shown"], plan, lambda s, work, bake: sounds.tune(s, work),
+               files=[plan["from"]])
 
 
 def _data_job(recipe, entry, where, kind, make):
     path = recipe.source(entry["from"], where)
-    spec = {"out": entry["out"], "from": path, "shown": recipe.relative(path)}
-    return Job(kind, [entry["out"]], spec["shown"], spec, make, [(path, {})])
+    plan = {"out": entry["out"], "from": path, "shown": recipe.relative(path)}
+    return Job(kind, [entry["out"]], plan["shown"], plan, make, [(path, {})])
 
 
 def _checked_maker(checker):
-    def make(spec, work, bake):
-        doc, named = sources.checked(spec["from"], spec["shown"], bake.colors, checker)
-        bake.note_references(spec, named, relative=checker is not formats.layout)
-        work.write(spec["out"], sources.dump(doc))
+    def make(plan, work, bake):
+        doc, named = sources.checked(plan["from"], plan["shown"], bake.colors, checker)
+        bake.note_references(plan, named, relative=checker is not formats.layout)
+        work.write(plan["out"], sources.dump(doc))
 
     return make

@@ -1,13 +1,13 @@
 """A small table-driven checker for JSON documents.
 
-A spec is one of:
-  "num" "int" "bool" "str" "name" "path" "color" "vec2" "size" "ease" "any"   basic kinds (see BASIC)
-  a name registered in a table passed to check()                                 a spec defined elsewhere
+A rule is one of:
+  "num" "int" "bool" "str" "name" "path" "file" "color" "vec2" "size" "ease" "null" "any"   (see BASIC)
+  a name registered in a table passed to check()                                 a rule defined elsewhere
   ("int", lo, hi) ("num", lo, hi)                                               bounded numbers
   ("enum", a, b, ...)  ("const", v)                                              fixed choices
-  ("list", spec, most)  ("map", spec, most)                                      arrays, and objects of free keys
-  ("tuple", spec, spec, ...)  ("either", spec, spec)                             fixed arrays, alternatives
-  {"key": spec, "key?": spec}                                                    an object; "?" marks optional keys
+  ("list", rule, most)  ("map", rule, most)                                      arrays, and objects of free keys
+  ("tuple", rule, rule, ...)  ("either", rule, rule)                             fixed arrays, alternatives
+  {"key": rule, "key?": rule}                                                    an object; "?" marks optional keys
   a function (value, where, table)                                              a check written by hand
 """
 
@@ -45,6 +45,7 @@ BASIC = {
     "str": (lambda v: isinstance(v, str), "a text"),
     "name": (lambda v: isinstance(v, str) and bool(NAME.match(v)), "a name"),
     "path": (_path_ok, "a relative file name"),
+    "file": (lambda v: isinstance(v, str) and v != "" and not v.startswith("/"), "a file name"),
     "color": (lambda v: isinstance(v, str) and bool(HEX_COLOR.match(v)), "a colour #rrggbb or #rrggbbaa"),
     "vec2": (lambda v: isinstance(v, list) and len(v) == 2 and all(map(is_number, v)), "two numbers [x, y]"),
     "size": (lambda v: isinstance(v, list) and len(v) == 2 and all(is_number(x) and x > 0 for x in v),
@@ -65,27 +66,27 @@ def at(where, key):
     return f"{where}[{key}]" if isinstance(key, int) else (f"{where}.{key}" if where else key)
 
 
-def check(value, spec, where="", table=None):
+def check(value, rule, where="", table=None):
     table = table or {}
-    if callable(spec):
-        spec(value, where, table)
-    elif isinstance(spec, str):
-        if spec in BASIC:
-            test, wanted = BASIC[spec]
+    if callable(rule):
+        rule(value, where, table)
+    elif isinstance(rule, str):
+        if rule in BASIC:
+            test, wanted = BASIC[rule]
             if not test(value):
                 raise Invalid(where, f"expected {wanted}, got {describe(value)}")
         else:
-            check(value, table[spec], where, table)
-    elif isinstance(spec, dict):
-        _object(value, spec, where, table)
+            check(value, table[rule], where, table)
+    elif isinstance(rule, dict):
+        _object(value, rule, where, table)
     else:
-        FORMS[spec[0]](value, spec[1:], where, table)
+        FORMS[rule[0]](value, rule[1:], where, table)
 
 
-def _object(value, spec, where, table):
+def _object(value, rule, where, table):
     if not isinstance(value, dict):
         raise Invalid(where, f"expected an object, got {describe(value)}")
-    fields = {k.rstrip("?"): (k.endswith("?"), s) for k, s in spec.items()}
+    fields = {k.rstrip("?"): (k.endswith("?"), s) for k, s in rule.items()}
     for key in value:
         if key not in fields:
             raise Invalid(at(where, key), "is not a known field here (known: " + ", ".join(fields) + ")")

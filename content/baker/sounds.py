@@ -23,26 +23,26 @@ def _sox(args, source):
     run(["sox", "-R", "-D", "-V1"] + args, source)
 
 
-def _encode(level_wav, spec, work, kind):
-    out = spec["out"]
+def _encode(level_wav, plan, work, kind):
+    out = plan["out"]
     if out.endswith(".wav"):
         with open(level_wav, "rb") as f:
             work.write(out, f.read())
         return
-    mode = "m" if spec.get("channels", 2 if kind == "music" else 1) == 1 else "j"
-    bitrate = spec.get("bitrate", BITRATES[kind])
-    run(["lame", "--quiet", "--noreplaygain", "-b", bitrate, "-m", mode, level_wav, work.target(out)], spec["shown"])
+    mode = "m" if plan.get("channels", 2 if kind == "music" else 1) == 1 else "j"
+    bitrate = plan.get("bitrate", BITRATES[kind])
+    run(["lame", "--quiet", "--noreplaygain", "-b", bitrate, "-m", mode, level_wav, work.target(out)], plan["shown"])
 
 
-def _channels(spec, kind):
-    return ["remix", "-"] if spec.get("channels", 2 if kind == "music" else 1) == 1 else []
+def _channels(plan, kind):
+    return ["remix", "-"] if plan.get("channels", 2 if kind == "music" else 1) == 1 else []
 
 
-def tune(spec, work):
+def tune(plan, work):
     """A score played by the synthesiser; loops are cut to their length with the reverb tail folded over the start."""
-    source = spec["shown"]
+    source = plan["shown"]
     try:
-        parsed = scores.parse(svg.read(spec["from"], source))
+        parsed = scores.parse(svg.read(plan["from"], source))
     except scores.ScoreError as e:
         raise BakeError(source, str(e))
     kind = "music" if parsed.loop else "effect"
@@ -51,14 +51,14 @@ def tune(spec, work):
         f.write(scores.midi(parsed))
     run(["fluidsynth", "-n", "-i", "-q", "-g", "0.6", "-r", SAMPLE_RATE, "-F", raw, SOUND_FONT, mid], source)
     level = work.scratch("level.wav")
-    gain = ["gain", "-n", spec.get("level", LEVELS[kind])]
+    gain = ["gain", "-n", plan.get("level", LEVELS[kind])]
     if parsed.loop:
         _fold_tail(raw, parsed.seconds, work, source)
-        _sox([work.scratch("folded.wav"), level] + _channels(spec, kind) + gain, source)
+        _sox([work.scratch("folded.wav"), level] + _channels(plan, kind) + gain, source)
     else:
         trim_end = ["reverse", "silence", "1", "0.01", SILENCE, "reverse"]
-        _sox([raw, level] + _channels(spec, kind) + trim_end + gain, source)
-    _encode(level, spec, work, kind)
+        _sox([raw, level] + _channels(plan, kind) + trim_end + gain, source)
+    _encode(level, plan, work, kind)
 
 
 def _fold_tail(raw, length, work, source):
@@ -72,16 +72,16 @@ def _fold_tail(raw, length, work, source):
     _sox(["-m", "-v", "1", head, "-v", "1", tail, folded, "trim", "0", f"{length:.6f}"], source)
 
 
-def voice(spec, work):
+def voice(plan, work):
     """A spoken line, trimmed of the silence around it; a line longer than its scene allows fails the bake."""
-    source = spec["shown"]
+    source = plan["shown"]
     raw, level = work.scratch("voice.wav"), work.scratch("level.wav")
-    args = ["espeak-ng", "-v", spec.get("voice", "en-us+f3"), "-s", spec.get("speed", 150),
-            "-p", spec.get("pitch", 60), "-w", raw, "--stdin"]
-    run(args, source, stdin=spec["say"].encode("utf-8"))
+    args = ["espeak-ng", "-v", plan.get("voice", "en-us+f3"), "-s", plan.get("speed", 150),
+            "-p", plan.get("pitch", 60), "-w", raw, "--stdin"]
+    run(args, source, stdin=plan["say"].encode("utf-8"))
     trim = ["silence", "1", "0.02", SILENCE, "reverse", "silence", "1", "0.02", SILENCE, "reverse"]
-    _sox([raw, level] + trim + ["pad", "0.05", "0.05", "gain", "-n", spec.get("level", LEVELS["voice"])], source)
+    _sox([raw, level] + trim + ["pad", "0.05", "0.05", "gain", "-n", plan.get("level", LEVELS["voice"])], source)
     length = seconds(level)
-    if "seconds" in spec and length > spec["seconds"]:
-        raise BakeError(source, f'"{spec["say"]}" lasts {length:.2f} s, longer than its {spec["seconds"]} s')
-    _encode(level, spec, work, "voice")
+    if "seconds" in plan and length > plan["seconds"]:
+        raise BakeError(source, f'"{plan["say"]}" lasts {length:.2f} s, longer than its {plan["seconds"]} s')
+    _encode(level, plan, work, "voice")

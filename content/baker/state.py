@@ -9,6 +9,7 @@ import fcntl
 import hashlib
 import json
 import os
+import shutil
 
 import palette
 import svg
@@ -87,7 +88,7 @@ class State:
 
     def stamp(self, tool):
         if tool not in self.stamps:
-            where = tool if os.path.isabs(tool) else (tools.shutil.which(tool) or tool)
+            where = tool if os.path.isabs(tool) else (shutil.which(tool) or tool)
             self.stamps[tool] = tools.stamp(where)
         return self.stamps[tool]
 
@@ -96,7 +97,7 @@ class State:
             "baker": baker,
             "tools": [[t, self.stamp(t)] for t in job.tools],
             "kind": job.kind,
-            "spec": job.spec,
+            "plan": job.plan,
             "sources": self._sources(job, colors),
         }
         return _digest(json.dumps(doc, sort_keys=True, default=str).encode("utf-8"))

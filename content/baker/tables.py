@@ -56,10 +56,10 @@ def csv_bytes(doc):
     return "".join(line + "\r\n" for line in lines).encode("utf-8")
 
 
-def make(spec, work, bake):
-    doc = sources.load_json(spec["from"], spec["shown"], bake.colors)
+def make(plan, work, bake):
+    doc = sources.load_json(plan["from"], plan["shown"], bake.colors)
     try:
         data = csv_bytes(doc)
     except Invalid as e:
-        raise BakeError(spec["shown"], str(e))
-    work.write(spec["out"], data)
+        raise BakeError(plan["shown"], str(e))
+    work.write(plan["out"], data)
