@@ -9,8 +9,8 @@ using desktop::CommandLine;
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
-    CommandLine line = CommandLine::parse(
-        {"--size", "540x960", "--fullscreen", "--mute", "--data-dir=/home/ann/saves", "--content", "pack", "--verbose"});
+    CommandLine line = CommandLine::parse({"--size", "540x960", "--fullscreen", "--mute", "--data-dir=/home/ann/saves",
+                                           "--content", "pack", "--verbose"});
     ASSERT_TRUE(line.ok()) << line.error();
     const auto& options = line.options();
     EXPECT_EQ(options.width, 540);

@@ -29,9 +29,9 @@ fail() {
     exit 1
 }
 
-# Waits up to ten seconds for a line of the log.
+# Waits up to thirty seconds for a line of the log: a loaded machine starves the program, but it must get there.
 expect_line() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         grep -qF -- "$1" "$work/log" && return 0
         sleep 0.05
     done

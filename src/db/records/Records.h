@@ -8,6 +8,10 @@
 #include "engine/core/Ptr.h"
 #include "engine/core/Ref.h"
 
+namespace db {
+class SQLiteQuery;
+}
+
 namespace db::records {
 
 template <typename Record>
@@ -16,6 +20,9 @@ class Column;
 // What a query hands back: the list holds the only reference to each record.
 template <typename Record>
 using RecordList = std::vector<engine::Ptr<Record>>;
+
+template <typename Record>
+RecordList<Record> readRecords(SQLiteQuery& rows);
 
 // Each record is declared once, as a table of its properties in order: type, name and the result column that
 // fills it (nullptr where no query does). From that table come the members (starting empty or 0), a virtual
@@ -28,16 +35,19 @@ using RecordList = std::vector<engine::Ptr<Record>>;
         Name##_ = std::move(value);             \
     }
 #define DB_RECORD_MEMBER(Type, Name, column) Type Name##_{};
-#define DB_RECORD(Record, PROPERTIES)                     \
-    class Record : public engine::Ref {                   \
-    public:                                               \
-        Record() = default;                               \
-        ~Record() override = default;                     \
-        PROPERTIES(DB_RECORD_ACCESSORS)                   \
-        static std::span<const Column<Record>> columns(); \
-                                                          \
-    private:                                              \
-        PROPERTIES(DB_RECORD_MEMBER)                      \
+// The column bindings stay private to the row reader: a record offers its properties and nothing else.
+#define DB_RECORD(Record, PROPERTIES)                      \
+    class Record : public engine::Ref {                    \
+    public:                                                \
+        Record() = default;                                \
+        ~Record() override = default;                      \
+        PROPERTIES(DB_RECORD_ACCESSORS)                    \
+                                                           \
+    private:                                               \
+        template <typename Read>                           \
+        friend RecordList<Read> readRecords(SQLiteQuery&); \
+        static std::span<const Column<Record>> columns();  \
+        PROPERTIES(DB_RECORD_MEMBER)                       \
     };
 
 // clang-format off

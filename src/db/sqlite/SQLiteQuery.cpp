@@ -188,8 +188,9 @@ const unsigned char* SQLiteQuery::getBlobField(const char* name, int& length) co
 
 void SQLiteQuery::finalize() {
     if (!statement_ || !ownsStatement_) return;
+    // The statement is forgotten, nothing else: numFields() still gives the column count.
     int result = sqlite3_finalize(statement_);
-    becomeEmpty();
+    statement_ = nullptr;
     if (result != SQLITE_OK) reportFailure(sqlite3_errmsg(connection_));
 }
 

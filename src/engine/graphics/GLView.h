@@ -7,10 +7,9 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ptr.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
-
-class Touch;
 
 enum class ResolutionPolicy {
     EXACT_FIT,     // stretch the design resolution over the frame

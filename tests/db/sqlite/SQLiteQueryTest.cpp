@@ -127,10 +127,15 @@ TEST_F(SQLiteQueryTest, CopyHandsTheCursorOverWhereItStood) {
     EXPECT_EQ(first.getIntField("id"), 1);
 }
 
-TEST_F(SQLiteQueryTest, FinalizedCursorIsEmpty) {
+// Finalizing forgets the statement alone: the cursor keeps its column count, so an index inside it is not
+// reported as out of range.
+TEST_F(SQLiteQueryTest, FinalizedCursorForgetsOnlyItsStatement) {
     SQLiteQuery query = rows();
     query.finalize();
     EXPECT_EQ(printedBy([&] { EXPECT_TRUE(query.eof()); }), "Null Virtual Machine pointer");
+    EXPECT_EQ(printedBy([&] { EXPECT_EQ(query.numFields(), 3); }), "Null Virtual Machine pointer");
+    EXPECT_EQ(printedBy([&] { EXPECT_EQ(query.getIntField(0, 4), 4); }), "Null Virtual Machine pointer");
+    EXPECT_EQ(printedBy([&] { query.nextRow(); }), "Null Virtual Machine pointer");
     EXPECT_EQ(printedBy([&] { query.finalize(); }), "");
 }
 
