@@ -12,6 +12,8 @@ public:
     static InterstitialAdsJNI* getInstance();
 
     bool init(JNIEnv* env, jobject obj);
+    // Lets go of the Java object: calls give their neutral values again.
+    void unregister() { java_.unbind(); }
 
     // True when the Java part shows one now.
     bool show();

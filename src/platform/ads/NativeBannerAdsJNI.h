@@ -13,6 +13,8 @@ public:
     static NativeBannerAdsJNI* getInstance();
 
     bool init(JNIEnv* env, jobject obj);
+    // Lets go of the Java object: calls give their neutral values again.
+    void unregister() { java_.unbind(); }
 
     void preload();
     void show();

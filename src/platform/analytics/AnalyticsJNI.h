@@ -14,6 +14,8 @@ public:
     static AnalyticsJNI* getInstance();
 
     bool init(JNIEnv* env, jobject obj);
+    // Lets go of the Java object: calls give their neutral values again.
+    void unregister() { java_.unbind(); }
 
     void sendEvent(const std::string& name, const std::string& value);
     void sendEvent(const std::string& name, const std::map<std::string, std::string>& params);

@@ -14,6 +14,8 @@ public:
     static MoreGamesJNI* getInstance();
 
     bool init(JNIEnv* env, jobject obj);
+    // Lets go of the Java object: calls give their neutral values again.
+    void unregister() { java_.unbind(); }
 
     // No parameters count as none.
     void show(int type, const std::map<std::string, std::string>* params);

@@ -10,6 +10,8 @@ public:
     static RuntimePermissionJNI* getInstance();
 
     bool init(JNIEnv* env, jobject obj);
+    // Lets go of the Java object: calls give their neutral values again.
+    void unregister() { java_.unbind(); }
     void requestRuntimePermissions(int requestCode, long permissions);
 
 private:
