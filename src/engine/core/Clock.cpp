@@ -6,25 +6,27 @@ namespace engine {
 
 namespace {
 bool virtualClock = false;
-double virtualNow = 0;
 double virtualStart = 0;
+// Kept apart from the start: added to an epoch date, a 60th of a second loses a millionth of itself each time.
+double virtualElapsed = 0;
 }  // namespace
 
 double Clock::now() {
-    if (virtualClock) return virtualNow;
+    if (virtualClock) return virtualStart + virtualElapsed;
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
 double Clock::monotonic() {
-    if (virtualClock) return virtualNow - virtualStart;
+    if (virtualClock) return virtualElapsed;
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 void Clock::useVirtual(double startEpochSeconds) {
     virtualClock = true;
-    virtualNow = virtualStart = startEpochSeconds;
+    virtualStart = startEpochSeconds;
+    virtualElapsed = 0;
 }
 
 void Clock::useSystem() {
@@ -36,7 +38,7 @@ bool Clock::isVirtual() {
 }
 
 void Clock::advance(double seconds) {
-    if (virtualClock && seconds > 0) virtualNow += seconds;
+    if (virtualClock && seconds > 0) virtualElapsed += seconds;
 }
 
 }  // namespace engine

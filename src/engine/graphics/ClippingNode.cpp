@@ -75,17 +75,15 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransf
         if (program) alphaTest_ = GLProgramState::create(program);
         setAlphaThreshold(alphaThreshold_);
     }
-    Renderer* r = &renderer;
-    bool inverted = inverted_;
     renderer.pushGroup(getGlobalZOrder());
-    renderer.addCustom(0, [r, inverted] { r->beginStencilClip(inverted); });
+    renderer.addStencilBegin(inverted_);
     GLProgramState* previous = renderer.getProgramOverride();
     renderer.setProgramOverride(alphaThreshold_ < 1 ? alphaTest_.get() : nullptr);
     stencil_->visit(renderer, getModelViewTransform(), flags);
     renderer.setProgramOverride(previous);
-    renderer.addCustom(0, [r] { r->drawStencilContent(); });
+    renderer.addStencilContent();
     visitChildren(renderer, flags);
-    renderer.addCustom(0, [r] { r->endStencilClip(); });
+    renderer.addStencilEnd();
     renderer.popGroup();
 }
 

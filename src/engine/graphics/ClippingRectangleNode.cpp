@@ -18,11 +18,10 @@ void ClippingRectangleNode::visit(Renderer& renderer, const AffineTransform& par
     }
     AffineTransform world = parentTransform * getNodeToParentTransform();
     Rect clip = world.apply(region_);
-    Renderer* r = &renderer;
     renderer.pushGroup(getGlobalZOrder());
-    renderer.addCustom(0, [r, clip] { r->pushScissor(clip); });
+    renderer.addScissorBegin(clip);
     Node::visit(renderer, parentTransform, parentFlags);
-    renderer.addCustom(0, [r] { r->popScissor(); });
+    renderer.addScissorEnd();
     renderer.popGroup();
 }
 

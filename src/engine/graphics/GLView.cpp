@@ -102,6 +102,14 @@ Vec2 GLView::frameToDesign(Vec2 p) const {
     return {(p.x - viewPort_.origin.x) / scaleX_, (frameSize_.height - p.y - viewPort_.origin.y) / scaleY_};
 }
 
+Vec2 GLView::drawableToFrame(Vec2 p) const {
+    Rect frame = getFrameRectInDrawable();
+    if (frameSize_.width <= 0 || frame.size.width <= 0 || frame.size.height <= 0) return p;
+    float top = drawableSize_.height - frame.origin.y - frame.size.height;
+    return {(p.x - frame.origin.x) * frameSize_.width / frame.size.width,
+            (p.y - top) * frameSize_.height / frame.size.height};
+}
+
 void GLView::handleTouchesBegin(int count, const intptr_t ids[], const float xs[], const float ys[]) {
     dispatchTouches(Phase::Began, count, ids, xs, ys);
 }

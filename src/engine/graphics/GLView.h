@@ -7,10 +7,9 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ptr.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
-
-class Touch;
 
 enum class ResolutionPolicy {
     EXACT_FIT,     // stretch the design resolution over the frame
@@ -70,6 +69,8 @@ public:
     std::size_t activeTouchCount() const { return touches_.size(); }
 
     Vec2 frameToDesign(Vec2 framePoint) const;
+    // A drawable pixel (y down) to frame pixels (y down), undoing the padding of a resized surface.
+    Vec2 drawableToFrame(Vec2 drawablePoint) const;
 
 protected:
     GLView() = default;

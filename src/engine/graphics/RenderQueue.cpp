@@ -74,6 +74,14 @@ void RenderQueue::addCustom(float globalZ, std::function<void()> callback) {
     current().push_back(command);
 }
 
+void RenderQueue::addClip(RenderCommand::Kind kind, const Rect& clip, bool inverted) {
+    RenderCommand command;
+    command.kind = kind;
+    command.clip = clip;
+    command.inverted = inverted;
+    current().push_back(command);
+}
+
 void RenderQueue::pushGroup(float globalZ) {
     RenderCommand command;
     command.kind = RenderCommand::Kind::Group;

@@ -14,8 +14,21 @@ class GLProgramState;
 
 // One thing to draw or do, in the order a drawing pass asked for it.
 struct RenderCommand {
-    enum class Kind : uint8_t { Triangles, Custom, Group };
+    // Clip commands are kinds of their own: they come every frame, and a callback holding a rectangle
+    // would cost an allocation each time.
+    enum class Kind : uint8_t {
+        Triangles,
+        Custom,
+        Group,
+        ScissorBegin,
+        ScissorEnd,
+        StencilBegin,
+        StencilContent,
+        StencilEnd
+    };
     Kind kind = Kind::Triangles;
+    bool inverted = false;  // of a stencil clip
+    Rect clip;              // of a scissor clip, in world points
     float globalZ = 0;
     unsigned texture = 0;
     GLProgramState* state = nullptr;
@@ -47,6 +60,7 @@ public:
     void addTriangles(unsigned texture, GLProgramState* state, const BlendFunc& blend, const Triangles2D& triangles,
                       const AffineTransform& transform, float globalZ);
     void addCustom(float globalZ, std::function<void()> callback);
+    void addClip(RenderCommand::Kind kind, const Rect& clip = {}, bool inverted = false);
     void pushGroup(float globalZ);
     void popGroup(const Mark& mark);
 

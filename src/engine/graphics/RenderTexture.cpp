@@ -33,6 +33,8 @@ RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelForm
     return nullptr;
 }
 
+RenderTexture::RenderTexture() = default;
+
 RenderTexture::~RenderTexture() {
     releaseFramebuffer();
 }

@@ -49,7 +49,7 @@ public:
     bool saveToFile(const std::string& fileName, ImageFormat format = ImageFormat::PNG, bool isRGBA = true);
 
 protected:
-    RenderTexture() = default;
+    RenderTexture();
     ~RenderTexture() override;
 
 private:

@@ -120,6 +120,26 @@ void Renderer::addCustom(float globalZ, std::function<void()> callback) {
     queue_.addCustom(globalZ, std::move(callback));
 }
 
+void Renderer::addScissorBegin(const Rect& worldRect) {
+    queue_.addClip(RenderCommand::Kind::ScissorBegin, worldRect);
+}
+
+void Renderer::addScissorEnd() {
+    queue_.addClip(RenderCommand::Kind::ScissorEnd);
+}
+
+void Renderer::addStencilBegin(bool inverted) {
+    queue_.addClip(RenderCommand::Kind::StencilBegin, {}, inverted);
+}
+
+void Renderer::addStencilContent() {
+    queue_.addClip(RenderCommand::Kind::StencilContent);
+}
+
+void Renderer::addStencilEnd() {
+    queue_.addClip(RenderCommand::Kind::StencilEnd);
+}
+
 void Renderer::pushGroup(float globalZ) {
     queue_.pushGroup(globalZ);
 }
@@ -237,6 +257,8 @@ void Renderer::flushTarget(std::size_t index) {
 }
 
 void Renderer::resetDrawState() {
+    // GL dithers by default; the game compares and saves pixels, which must come out exact.
+    glDisable(GL_DITHER);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
@@ -255,6 +277,20 @@ void Renderer::invalidateStateCache() {
 }
 
 void Renderer::execute(const RenderCommand& command) {
+    switch (command.kind) {
+        case RenderCommand::Kind::ScissorBegin:
+            return pushScissor(command.clip);
+        case RenderCommand::Kind::ScissorEnd:
+            return popScissor();
+        case RenderCommand::Kind::StencilBegin:
+            return beginStencilClip(command.inverted);
+        case RenderCommand::Kind::StencilContent:
+            return drawStencilContent();
+        case RenderCommand::Kind::StencilEnd:
+            return endStencilClip();
+        default:
+            break;
+    }
     if (command.kind == RenderCommand::Kind::Custom) {
         flushBatch();
         // Copied: the callback may queue more and move the list it lives in.

@@ -54,6 +54,13 @@ public:
                  const AffineTransform& transform, float globalZ);
     // Runs `callback` in drawing order, with everything queued before it already drawn.
     void addCustom(float globalZ, std::function<void()> callback);
+    // Clips, queued in drawing order; a clipping node puts them and what they clip in a group of its own.
+    // A scissor clip is a rectangle in world points; see beginStencilClip() for stencil clips.
+    void addScissorBegin(const Rect& worldRect);
+    void addScissorEnd();
+    void addStencilBegin(bool inverted);
+    void addStencilContent();
+    void addStencilEnd();
     // Commands queued until popGroup() are ordered among themselves and drawn where the group stands.
     void pushGroup(float globalZ);
     void popGroup();
@@ -74,7 +81,7 @@ public:
     // Clears the current render target before anything queued into it is drawn.
     void clearRenderTarget(const Color4F& color, bool clearColor, bool clearStencil, int stencil);
 
-    // --- While drawing: scissor and stencil -------------------------------------------------------
+    // --- While drawing: scissor and stencil, for custom commands ---------------------------------
     // Clips to `worldRect` (world points), within any clip already in force.
     void pushScissor(const Rect& worldRect);
     void popScissor();

@@ -24,6 +24,7 @@ Rect wholeTexture(const Texture2D* texture) {
 }
 }  // namespace
 
+Sprite::Sprite() = default;
 Sprite::~Sprite() = default;
 
 Sprite* Sprite::create(const std::string& path) {

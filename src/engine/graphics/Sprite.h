@@ -63,7 +63,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
 
 protected:
-    Sprite() = default;
+    Sprite();
     ~Sprite() override;
 
     void updateColors();

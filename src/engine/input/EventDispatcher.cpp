@@ -264,6 +264,8 @@ void EventDispatcher::dispatchTouch(EventTouch* event) {
 }
 
 void EventDispatcher::dispatchKeyboard(EventKeyboard* event) {
+    // Like a new touch, a key waits until the scene that is coming in has arrived.
+    if (Director::getInstance()->isInTransition()) return;
     auto listeners = touchOrder(EventListener::Type::Keyboard);
     for (auto& base : listeners) {
         auto* l = static_cast<EventListenerKeyboard*>(base.get());

@@ -16,6 +16,7 @@ namespace engine {
 
 namespace {
 Director* instance = nullptr;
+unsigned generation = 0;
 constexpr float kLongestFrame = 0.25f;  // a stall (a breakpoint, a slow disk) must not fast-forward the game
 
 void enterFully(Scene* scene) {
@@ -32,9 +33,18 @@ void exitFully(Scene* scene) {
 
 Director* Director::getInstance() {
     if (!instance) {
+        ++generation;
         instance = new Director();
     }
     return instance;
+}
+
+unsigned Director::currentGeneration() {
+    return generation;
+}
+
+bool Director::isAlive(unsigned g) {
+    return instance != nullptr && g == generation;
 }
 
 void Director::destroyInstance() {

@@ -25,6 +25,10 @@ public:
     static Director* getInstance();
     // Ends the scenes and frees the engine's services; getInstance() afterwards starts a fresh engine.
     static void destroyInstance();
+    // Every director started in this process gets its own number; objects made under one can tell whether
+    // it still lives before they call on its services.
+    static unsigned currentGeneration();
+    static bool isAlive(unsigned generation);
 
     void setOpenGLView(GLView* view);
     GLView* getOpenGLView() const { return view_.get(); }

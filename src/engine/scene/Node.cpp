@@ -16,15 +16,24 @@ namespace engine {
 
 namespace {
 uint64_t nextOrderOfArrival = 1;
+
+// The generation of the engine a new node is made under, starting one when none runs.
+unsigned engineGenerationNow() {
+    Director::getInstance();
+    return Director::currentGeneration();
 }
+}  // namespace
 
 Node::Node()
-    : scheduler_(Director::getInstance()->getScheduler()),
+    : engineGeneration_(engineGenerationNow()),
+      scheduler_(Director::getInstance()->getScheduler()),
       actionManager_(Director::getInstance()->getActionManager()),
       eventDispatcher_(Director::getInstance()->getEventDispatcher()) {}
 
 Node::~Node() {
     for (auto& child : children_) child->setParent(nullptr);
+    // A node kept by a singleton may die after the engine it was made under: its services are gone with it.
+    if (!Director::isAlive(engineGeneration_)) return;
     actionManager_->forgetTarget(this);
     scheduler_->forgetTarget(this);
     eventDispatcher_->removeEventListenersForTarget(this);

@@ -223,6 +223,7 @@ private:
     void detachChild(std::size_t index, bool cleanup);
     void setParent(Node* parent) { parent_ = parent; }
 
+    unsigned engineGeneration_;
     Scheduler* scheduler_;
     ActionManager* actionManager_;
     EventDispatcher* eventDispatcher_;

@@ -12,6 +12,7 @@
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/TransitionScene.h"
 
 using namespace engine;
 using Code = EventTouch::EventCode;
@@ -169,4 +170,19 @@ TEST_F(EventDispatcherTest, BackKeyIsCodeSix) {
     EventKeyboard event(KeyCode::KEY_BACK, false);
     events()->dispatchEvent(&event);
     EXPECT_EQ(static_cast<int>(released), 6);
+}
+
+TEST_F(EventDispatcherTest, KeysWaitUntilATransitionHasEnded) {
+    auto* l = EventListenerKeyboard::create();
+    int released = 0;
+    l->onKeyReleased = [&](KeyCode, Event*) { ++released; };
+    events()->addEventListenerWithFixedPriority(l, 1);
+    director()->replaceScene(TransitionScene::create(0.5f, Scene::create()));
+    step();
+    EventKeyboard event(KeyCode::KEY_BACK, false);
+    events()->dispatchEvent(&event);
+    EXPECT_EQ(released, 0);
+    wait(1);
+    events()->dispatchEvent(&event);
+    EXPECT_EQ(released, 1);
 }

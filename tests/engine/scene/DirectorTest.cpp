@@ -114,3 +114,13 @@ TEST_F(DirectorTest, TheFirstFrameAfterTheBackgroundTakesNoStep) {
     director()->mainLoop(1.0f / 60);
     EXPECT_FLOAT_EQ(director()->getDeltaTime(), 1.0f / 60);
 }
+
+TEST_F(DirectorTest, ANodeThatOutlivesTheEngineDiesQuietly) {
+    Ptr<Node> survivor = Node::create();
+    survivor->schedule([](float) {}, "tick");
+    Director::destroyInstance();
+    survivor = nullptr;  // must not reach the services of the engine that is gone
+    director()->runWithScene(Stage::create("fresh"));
+    step();
+    EXPECT_EQ(director()->getRunningScene()->getName(), "fresh");
+}
