@@ -158,7 +158,7 @@ TEST_F(AdsTest, AMemberMayEmptyItselfWhileItRuns) {
 
 TEST_F(AdsTest, RegistrationStopsAtTheFirstMissingMethodButKeepsTheObject) {
     JavaFixtures::registerService("banner-without-setLayout");
-    EXPECT_THAT(log.texts(), Contains("from jni: JNI get Java method setLayout Failed!"));
+    EXPECT_THAT(logTexts(log), Contains("from jni: JNI get Java method setLayout Failed!"));
     const JavaBinding& binding = BannerAdsJNI::getInstance()->binding();
     EXPECT_TRUE(binding.isBound());
     EXPECT_TRUE(binding.has(0) && binding.has(1));
@@ -173,7 +173,7 @@ TEST_F(AdsTest, RegistrationStopsAtTheFirstMissingMethodButKeepsTheObject) {
 
 TEST_F(AdsTest, ANativeBannerWithoutSetAutoShowKeepsOnlyPreload) {
     JavaFixtures::registerService("native-without-setAutoShow");
-    EXPECT_THAT(log.texts(), Contains("from jni: JNI get Java method setAutoShow Failed!"));
+    EXPECT_THAT(logTexts(log), Contains("from jni: JNI get Java method setAutoShow Failed!"));
     QUVNativeAds::getInstance()->preload();
     QUVNativeAds::getInstance()->show();
     EXPECT_THAT(JavaFixtures::calls(), ElementsAre("native.preload()"));
@@ -183,7 +183,7 @@ TEST_F(AdsTest, AThrowingJavaMethodGivesTheNeutralAnswerAndLeavesNothingPending)
     JavaFixtures::registerService("interstitial");
     JavaFixtures::answer("interstitial.show", "throw");
     EXPECT_FALSE(manager->showAds(INTERSTITIAL));
-    EXPECT_THAT(log.texts(), Contains(HasSubstr("IllegalStateException: interstitial.show was told to throw")));
+    EXPECT_THAT(logTexts(log), Contains(HasSubstr("IllegalStateException: interstitial.show was told to throw")));
 
     JavaFixtures::answer("interstitial.show", "true");
     EXPECT_TRUE(manager->showAds(INTERSTITIAL));

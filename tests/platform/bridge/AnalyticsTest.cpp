@@ -24,7 +24,7 @@ TEST_F(AnalyticsTest, BeforeRegistrationNothingIsSentOrLogged) {
     analytics->sendScreenEvent("brivo2.0_map");
     EXPECT_FALSE(analytics->getDebugMode());
     EXPECT_THAT(JavaFixtures::calls(), IsEmpty());
-    EXPECT_THAT(log.texts(), IsEmpty());
+    EXPECT_THAT(logTexts(log), IsEmpty());
 }
 
 TEST_F(AnalyticsTest, EveryFormOfEventArrivesAsSent) {

@@ -62,8 +62,8 @@ TEST_F(JavaCallHelperTest, AMissingClassOrMethodIsReportedAndAnswersNothing) {
     EXPECT_THAT(helper()->invokeStatic(request("com/makeover/test/Nowhere", "echo", {})).results, IsEmpty());
     EXPECT_THAT(helper()->invokeStatic(request("com/makeover/test/StaticEcho", "absent", {})).results, IsEmpty());
     BWSystemFunction::setMultipleTouchEnabled(false);
-    EXPECT_THAT(log.texts(), Contains("TAG_JNI: Failed to find static method id of echo"));
-    EXPECT_THAT(log.texts(), Contains("TAG_JNI: Failed to find static method id of setMultipleTouchEnabled"));
+    EXPECT_THAT(logTexts(log), Contains("TAG_JNI: Failed to find static method id of echo"));
+    EXPECT_THAT(logTexts(log), Contains("TAG_JNI: Failed to find static method id of setMultipleTouchEnabled"));
 }
 
 TEST_F(JavaCallHelperTest, BoolParametersTravelAsOneOrZero) {
@@ -79,7 +79,7 @@ TEST_F(JavaCallHelperTest, StringsFromJavaAreReadNullsIncluded) {
     JavaFixtures::fire("bridge.send", "a,b");
     JavaFixtures::fire("bridge.send");
     JavaFixtures::fire("bridge.sendNulls");
-    EXPECT_THAT(log.texts(), IsEmpty());
+    EXPECT_THAT(logTexts(log), IsEmpty());
 }
 
 TEST_F(JavaCallHelperTest, DestroyingWithoutRegistrationIsHarmless) {

@@ -63,7 +63,7 @@ TEST_F(MoreGamesTest, PicturePathsComeBackAndNullOnesAreEmpty) {
     JavaFixtures::answer("moregames.small", "null");
     EXPECT_EQ(manager->getButtonImagePath(), "/pack/moregames/button.png");
     EXPECT_EQ(manager->getSmallButtonImagePath(), "");
-    EXPECT_THAT(log.texts(), Contains("from jni: Method getSmallButtonImagePath return NULL!"));
+    EXPECT_THAT(logTexts(log), Contains("from jni: Method getSmallButtonImagePath return NULL!"));
 }
 
 TEST_F(MoreGamesTest, TheIconListEndsAtItsFirstNullAndANullListIsEmpty) {
@@ -76,10 +76,10 @@ TEST_F(MoreGamesTest, TheIconListEndsAtItsFirstNullAndANullListIsEmpty) {
 
 TEST_F(MoreGamesTest, ARegistrationThatStopsEarlyLeavesTheLaterPicturesUnknown) {
     JavaFixtures::registerService("moregames-without-firstAppIconPath");
-    EXPECT_THAT(log.texts(), Contains("from jni: get Method getFirstAppIconPath Failed!"));
+    EXPECT_THAT(logTexts(log), Contains("from jni: get Method getFirstAppIconPath Failed!"));
     EXPECT_EQ(manager->getButtonImagePath(), "button.png");
     EXPECT_EQ(manager->getSmallButtonImagePath(), "");
-    EXPECT_THAT(log.texts(), Contains("from jni: get Method getSmallButtonImagePath Failed!"));
+    EXPECT_THAT(logTexts(log), Contains("from jni: get Method getSmallButtonImagePath Failed!"));
 }
 
 TEST_F(MoreGamesTest, WithoutTheIconListThePageStillOpens) {
@@ -107,7 +107,7 @@ TEST_F(MoreGamesTest, TheDownloadNoticeWithNoOneListeningOnlyLogs) {
     JavaFixtures::registerService("moregames");
     log.clear();
     JavaFixtures::fire("moregames.downloaded");
-    EXPECT_THAT(log.texts(), ElementsAre("from jni: ----------->MoreGamesJNI::onDownloadImagesFinished()"));
+    EXPECT_THAT(logTexts(log), ElementsAre("from jni: ----------->MoreGamesJNI::onDownloadImagesFinished()"));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(PermissionTest, ARequestReachesJavaWithItsBitsAsALong) {
 
 TEST_F(PermissionTest, AnUnregisteredRequestIsLoggedAndNeverAnswered) {
     manager->requestRuntimePermissions(3, RuntimePermissionManager::kAlbumPermission);
-    EXPECT_THAT(log.texts(), ElementsAre("from jni: RuntimePermissionJNI::requestRuntimePermissions() failed!"));
+    EXPECT_THAT(logTexts(log), ElementsAre("from jni: RuntimePermissionJNI::requestRuntimePermissions() failed!"));
     EXPECT_THAT(answers, IsEmpty());
 }
 
@@ -62,7 +62,7 @@ TEST_F(PermissionTest, AnAnswerWithNoOneWaitingIsDropped) {
     manager->resultCallback = nullptr;
     log.clear();
     JavaFixtures::fire("permission.answer", "3,true");
-    EXPECT_THAT(log.texts(), ElementsAre(kNotice, std::string(kNotice) + ",desktop"));
+    EXPECT_THAT(logTexts(log), ElementsAre(kNotice, std::string(kNotice) + ",desktop"));
 }
 
 }  // namespace

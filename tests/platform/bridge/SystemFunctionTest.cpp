@@ -55,16 +55,16 @@ TEST_F(SystemFunctionTest, UnregisteredCallsLogTheirNameAndGiveNeutralAnswers) {
     manager->refreshDCIM("/a.jpg");
     manager->sendEmail("s", "b");
     manager->doNewsBlast();
-    EXPECT_THAT(log.texts(), ElementsAre("from jni: SystemFunctionJNI::checkNetworkAvailable() failed!",
-                                         "from jni: SystemFunctionJNI::isTabletAvailable() failed!",
-                                         "from jni: SystemFunctionJNI::hasRated() failed!",
-                                         "from jni: SystemFunctionJNI::getSdCardPath() failed!",
-                                         "from jni: SystemFunctionJNI::densityScale() failed!",
-                                         "from jni: SystemFunctionJNI::listAssetFiles() failed!",
-                                         "from jni: SystemFunctionJNI::popAlertDialog() failed!",
-                                         "from jni: SystemFunctionJNI::refreshDCIM() failed!",
-                                         "from jni: SystemFunctionManager::sendEmail() failed!",
-                                         "from jni: NewBlastJNI::doNewsBlast() failed!"));
+    EXPECT_THAT(logTexts(log), ElementsAre("from jni: SystemFunctionJNI::checkNetworkAvailable() failed!",
+                                           "from jni: SystemFunctionJNI::isTabletAvailable() failed!",
+                                           "from jni: SystemFunctionJNI::hasRated() failed!",
+                                           "from jni: SystemFunctionJNI::getSdCardPath() failed!",
+                                           "from jni: SystemFunctionJNI::densityScale() failed!",
+                                           "from jni: SystemFunctionJNI::listAssetFiles() failed!",
+                                           "from jni: SystemFunctionJNI::popAlertDialog() failed!",
+                                           "from jni: SystemFunctionJNI::refreshDCIM() failed!",
+                                           "from jni: SystemFunctionManager::sendEmail() failed!",
+                                           "from jni: NewBlastJNI::doNewsBlast() failed!"));
     EXPECT_THAT(JavaFixtures::calls(), IsEmpty());
 }
 

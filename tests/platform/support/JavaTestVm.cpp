@@ -21,6 +21,12 @@ void callFixture(const char* method, const char* signature, const char* first, c
 }
 }  // namespace
 
+std::vector<std::string> logTexts(const support::LogCapture& log) {
+    std::vector<std::string> texts;
+    for (const auto& line : log.lines()) texts.push_back(line.text);
+    return texts;
+}
+
 void JavaTestVm::start(platform::JavaVmSettings settings) {
     settings.options.push_back("-Xcheck:jni");
     settings.onVmOutput = [](const std::string& text) {

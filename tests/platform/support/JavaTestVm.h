@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "platform/jni/JavaVmHost.h"
+#include "support/LogCapture.h"
 
 // The one VM of a test process, started with its checks on: every JNI misuse becomes a warning of the VM, and a
 // test that causes one fails.
@@ -24,11 +24,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    LogCapture log;
+    support::LogCapture log;
 
 private:
     std::size_t outputBefore_ = 0;
 };
+
+// The texts of the lines logged so far.
+std::vector<std::string> logTexts(const support::LogCapture& log);
 
 // Calls into the test's Java classes (com.makeover.test.Fixtures).
 class JavaFixtures {
