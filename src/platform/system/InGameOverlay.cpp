@@ -109,11 +109,14 @@ void InGameOverlay::addIcons(const std::vector<std::string>& pictures) {
     const Size& panel = panel_->getContentSize();
     float rowWidth = kIconColumns * kIconSize + (kIconColumns - 1) * kIconGap;
     float left = (panel.width - rowWidth) / 2 + kIconSize / 2;
-    float top = panel.height - kIconGap - kIconSize / 2;
-    int index = 0;
+    std::vector<engine::Sprite*> icons;
     for (const auto& path : pictures) {
-        auto* icon = engine::Sprite::create(path);
-        if (!icon) continue;
+        if (auto* icon = engine::Sprite::create(path)) icons.push_back(icon);
+    }
+    int rows = (static_cast<int>(icons.size()) + kIconColumns - 1) / kIconColumns;
+    float top = panel.height / 2 + (rows - 1) * (kIconSize + kIconGap) / 2;
+    int index = 0;
+    for (auto* icon : icons) {
         fitInto(icon, kIconSize);
         int column = index % kIconColumns, row = index / kIconColumns;
         icon->setPosition(left + column * (kIconSize + kIconGap), top - row * (kIconSize + kIconGap));
