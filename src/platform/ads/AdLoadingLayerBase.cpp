@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/actions/ActionInstant.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
-#include "engine/actions/ActionInstant.h"
 #include "engine/core/Clock.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -17,7 +17,9 @@ namespace platform {
 namespace {
 constexpr const char* kTimeCheckKey = "_timeCheckSchedule";
 
-double wholeSeconds(double time) { return std::floor(time); }
+double wholeSeconds(double time) {
+    return std::floor(time);
+}
 }  // namespace
 
 AdLoadingLayerBase* AdLoadingLayerBase::s_currentInstance = nullptr;
@@ -108,8 +110,12 @@ void AdLoadingLayerBase::_timeCheckSchedule(float) {
     }
 }
 
-void AdLoadingLayerBase::_adLoadInTime() { finishOrWaitForClose(); }
-void AdLoadingLayerBase::_adLoadTimeOut() { finishOrWaitForClose(); }
+void AdLoadingLayerBase::_adLoadInTime() {
+    finishOrWaitForClose();
+}
+void AdLoadingLayerBase::_adLoadTimeOut() {
+    finishOrWaitForClose();
+}
 
 void AdLoadingLayerBase::finishOrWaitForClose() {
     if (adShowing) {
