@@ -38,7 +38,8 @@ void DesktopLoop::run() {
     double interval = Director::getInstance()->getAnimationInterval();
     double next = seconds() + interval;
     while (!finished()) {
-        waitForEvents(background_ ? -1 : next - seconds());
+        // A late frame must not turn into a negative wait, which would sleep until the next event.
+        waitForEvents(background_ ? -1 : std::max(0.0, next - seconds()));
         if (background_) {
             next = seconds() + interval;
             continue;

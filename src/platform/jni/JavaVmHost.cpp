@@ -4,6 +4,7 @@
 #include <jni.h>
 #include <sys/stat.h>
 
+#include <clocale>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -123,7 +124,12 @@ std::string createVm(const JavaVmSettings& settings, const std::string& classPat
     args.ignoreUnrecognized = JNI_FALSE;
 
     JNIEnv* env = nullptr;
-    if (create(&state().vm, reinterpret_cast<void**>(&env), &args) != JNI_OK || !env) {
+    // The VM sets the process's locale from the environment and leaves it so; the game reads and writes numbers
+    // and window titles in the C locale, so that is put back.
+    std::string locale = std::setlocale(LC_ALL, nullptr);
+    jint created = create(&state().vm, reinterpret_cast<void**>(&env), &args);
+    std::setlocale(LC_ALL, locale.c_str());
+    if (created != JNI_OK || !env) {
         state().vm = nullptr;
         return "the Java VM did not start";
     }

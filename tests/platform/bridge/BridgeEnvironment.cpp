@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "JavaTestVm.h"
 
 namespace {
@@ -5,6 +7,8 @@ namespace {
 class BridgeEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        // A player's locale, which the VM would otherwise make the whole process's.
+        ::setenv("LC_ALL", "C.UTF-8", 1);
         platform::JavaVmSettings settings;
         settings.classPath = MAKEOVER_BRIDGE_TEST_JAR;
         settings.bootClass = "com/makeover/test/TestPlatform";

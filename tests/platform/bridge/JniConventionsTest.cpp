@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <clocale>
 #include <thread>
 
 #include "JavaTestVm.h"
@@ -51,6 +52,11 @@ TEST_F(JniConventionsTest, CallsFromTheEngineLoopLeaveNoLocalReferencesBehind) {
         QUVInternalLibManager::getInstance()->popAlertDialog("hello");
     }
     EXPECT_EQ(QUVInternalLibManager::getInstance()->getSDCardPath(), "/pictures");
+}
+
+// Numbers in settings and layout files are read in the C locale; the VM must not change it under the game.
+TEST_F(JniConventionsTest, TheVmLeavesTheProcessLocaleAlone) {
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
 }
 
 TEST_F(JniConventionsTest, TextBeyondAsciiRoundTripsAsUtf8) {
