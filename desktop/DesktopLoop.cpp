@@ -38,7 +38,7 @@ void DesktopLoop::run() {
     double interval = Director::getInstance()->getAnimationInterval();
     double next = seconds() + interval;
     while (!finished()) {
-        // A late frame must not turn into a negative wait, which would sleep until the next event.
+        // A frame that ran late leaves no time to wait, which must not read as waiting for ever.
         waitForEvents(background_ ? -1 : std::max(0.0, next - seconds()));
         if (background_) {
             next = seconds() + interval;

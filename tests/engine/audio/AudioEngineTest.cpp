@@ -21,7 +21,9 @@ using ::testing::IsEmpty;
 namespace {
 constexpr unsigned kInvalid = AudioEngine::kInvalidId;
 
-std::string wav(double seconds) { return support::silentWav(seconds); }
+std::string wav(double seconds) {
+    return support::silentWav(seconds);
+}
 
 // Sets an environment variable for the life of the object and puts the old value back.
 class ScopedEnvironment {
