@@ -128,7 +128,8 @@ void InGameOverlay::addIcons(const std::vector<std::string>& pictures) {
 void InGameOverlay::addCloseButton() {
     closeButton_ = pictureOr(kClosePicture, kCloseColour, kCloseSize);
     const Size& panel = panel_->getContentSize();
-    closeButton_->setPosition(panel.width - kCloseSize.width / 4, panel.height - kCloseSize.height / 4);
+    const Size& button = closeButton_->getContentSize();
+    closeButton_->setPosition(panel.width - button.width / 4, panel.height - button.height / 4);
     panel_->addChild(closeButton_);
 }
 

@@ -24,8 +24,8 @@ public:
 
     static constexpr int kOverlayZ = 0x7FFFFF00;
     static constexpr float kToastSeconds = 2.0f;
-    static constexpr const char* kPanelPicture = "desktop/panel.png";
-    static constexpr const char* kClosePicture = "desktop/close.png";
+    static constexpr const char* kPanelPicture = "ui/kit/dialog_frame.png";
+    static constexpr const char* kClosePicture = "ui/kit/btn_close.png";
     static constexpr const char* kRatingPicture = "desktop/rating.png";
     static constexpr const char* kAlertPicture = "desktop/alert.png";
 
