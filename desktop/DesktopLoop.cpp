@@ -10,6 +10,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "platform/jni/JavaVmHost.h"
 
 namespace desktop {
 
@@ -72,6 +73,7 @@ void DesktopLoop::waitForEvents(double timeout) {
 
 void DesktopLoop::frame() {
     input_.endFrame();
+    platform::JavaVmHost::pumpNotices();
     Director::getInstance()->mainLoop(static_cast<float>(Director::getInstance()->getAnimationInterval()));
 }
 
