@@ -203,6 +203,7 @@ Ptr<Node> Builder::makeScrollView(ScrollView* view, const LayoutFields& fields, 
 void Builder::applyCommon(Node* node, Type type, const LayoutFields& fields) {
     node->setName(fields.text("name", ""));
     node->setTag(fields.integer("tag", 0, INT_MIN, INT_MAX));
+    node->setLocalZOrder(fields.integer("z", 0, INT_MIN, INT_MAX));
     Vec2 anchor = centred(type) ? Vec2{0.5f, 0.5f} : Vec2{};
     node->setAnchorPoint(fields.vec2("anchor", anchor));
     if (fields.has("size")) node->setContentSize(fields.size("size", {}, 0, kMostLength));

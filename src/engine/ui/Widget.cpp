@@ -61,13 +61,13 @@ bool Widget::acceptsTouchAt(const Vec2& worldPoint) const {
 }
 
 void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
-    propagateTouchEvent(type, touch);
+    propagateTouchEvent(type, sender, touch);
 }
 
-void Widget::propagateTouchEvent(TouchEventType type, Touch* touch) {
+void Widget::propagateTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
     for (Node* node = getParent(); node; node = node->getParent()) {
         if (auto* widget = dynamic_cast<Widget*>(node)) {
-            widget->interceptTouchEvent(type, this, touch);
+            widget->interceptTouchEvent(type, sender, touch);
             return;
         }
     }
@@ -103,7 +103,7 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
     touch_ = touch;
     setHighlighted(true);
     sendTouchEvent(TouchEventType::Began);
-    propagateTouchEvent(TouchEventType::Began, touch);
+    propagateTouchEvent(TouchEventType::Began, this, touch);
     return true;
 }
 
@@ -111,7 +111,7 @@ void Widget::onTouchMoved(Touch* touch, Event*) {
     if (touch != touch_) return;
     setHighlighted(!pressCancelled_ && enabled_ && hitTest(touch->getLocation()));
     sendTouchEvent(TouchEventType::Moved);
-    propagateTouchEvent(TouchEventType::Moved, touch);
+    propagateTouchEvent(TouchEventType::Moved, this, touch);
 }
 
 void Widget::onTouchEnded(Touch* touch, Event*) {
@@ -119,7 +119,7 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
     Ptr<Widget> keep(this);
     bool inside = !pressCancelled_ && enabled_ && hitTest(touch->getLocation());
     forgetTouch();
-    propagateTouchEvent(TouchEventType::Ended, touch);
+    propagateTouchEvent(TouchEventType::Ended, this, touch);
     if (inside) {
         releaseUpEvent();
     } else {
@@ -131,7 +131,7 @@ void Widget::onTouchCancelled(Touch* touch, Event*) {
     if (touch != touch_) return;
     Ptr<Widget> keep(this);
     forgetTouch();
-    propagateTouchEvent(TouchEventType::Cancelled, touch);
+    propagateTouchEvent(TouchEventType::Cancelled, this, touch);
     sendTouchEvent(TouchEventType::Cancelled);
 }
 

@@ -78,7 +78,8 @@ protected:
 
     void setHighlighted(bool highlighted);
     void sendTouchEvent(TouchEventType type);
-    void propagateTouchEvent(TouchEventType type, Touch* touch);
+    // Tells the nearest widget ancestor, which passes it on up.
+    void propagateTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
 
 private:
     void forgetTouch();
