@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Node.h"
 #include "engine/ui/Pinned.h"
 #include "engine/ui/Widget.h"
 

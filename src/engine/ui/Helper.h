@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "engine/scene/Node.h"
+namespace engine {
+class Node;
+}
 
 namespace engine::ui {
 
@@ -17,13 +19,9 @@ public:
     // added to it stays added.
     static void doLayout(Node* root);
 
-    // The node itself, then its descendants depth first: the first widget of that name.
+    // The node itself, then its descendants depth first: the first widget of that name. For a node of any kind,
+    // typed, Node::seekByName<T>() looks the same way.
     static Widget* seekWidgetByName(Node* root, const std::string& name);
-    // The first node of that name, when it is a T.
-    template <typename T>
-    static T* seek(Node* root, const std::string& name) {
-        return root ? dynamic_cast<T*>(root->seekByName(name)) : nullptr;
-    }
 };
 
 }  // namespace engine::ui

@@ -140,7 +140,7 @@ TEST_F(LayoutReaderTest, EveryWidgetStandsAsItsFieldsSay) {
     ASSERT_NE(dynamic_cast<Widget*>(root), nullptr);
     EXPECT_FALSE(static_cast<Widget*>(root)->isSwallowingTouches());
 
-    auto* sprite = Helper::seek<LayoutSprite>(root, "sprite");
+    auto* sprite = root->seekByName<LayoutSprite>("sprite");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize(), Size(40, 20));
     EXPECT_EQ(sprite->getAnchorPoint(), Vec2(0.5f, 0.5f));
@@ -148,7 +148,7 @@ TEST_F(LayoutReaderTest, EveryWidgetStandsAsItsFieldsSay) {
     EXPECT_EQ(sprite->getLocalZOrder(), 2);
     EXPECT_EQ(sprite->getTag(), 0);
 
-    auto* image = Helper::seek<ImageView>(root, "image");
+    auto* image = root->seekByName<ImageView>("image");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->getContentSize(), Size(80, 30)) << "a size given overrides the picture's";
     EXPECT_EQ(image->getOpacity(), 128);
@@ -156,7 +156,7 @@ TEST_F(LayoutReaderTest, EveryWidgetStandsAsItsFieldsSay) {
     EXPECT_FALSE(image->isVisible());
     EXPECT_FALSE(image->isTouchEnabled());
 
-    auto* button = Helper::seek<Button>(root, "button");
+    auto* button = root->seekByName<Button>("button");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getTag(), 7);
     EXPECT_FALSE(button->isEnabled());
@@ -165,18 +165,18 @@ TEST_F(LayoutReaderTest, EveryWidgetStandsAsItsFieldsSay) {
     EXPECT_FLOAT_EQ(button->getScaleY(), 3);
     EXPECT_FLOAT_EQ(button->getRotation(), 45);
 
-    auto* box = Helper::seek<CheckBox>(root, "box");
+    auto* box = root->seekByName<CheckBox>("box");
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isSelected());
     EXPECT_FALSE(box->isTouchEnabled());
 
-    auto* panel = Helper::seek<Panel>(root, "panel");
+    auto* panel = root->seekByName<Panel>("panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isClippingEnabled());
     EXPECT_FALSE(panel->isTouchEnabled());
     EXPECT_EQ(panel->getAnchorPoint(), Vec2(1, 1));
 
-    auto* scroll = Helper::seek<ScrollView>(root, "scroll");
+    auto* scroll = root->seekByName<ScrollView>("scroll");
     ASSERT_NE(scroll, nullptr);
     EXPECT_TRUE(scroll->isTouchEnabled());
     EXPECT_TRUE(scroll->isBounceEnabled());
@@ -185,7 +185,7 @@ TEST_F(LayoutReaderTest, EveryWidgetStandsAsItsFieldsSay) {
     EXPECT_EQ(scroll->getInnerContainerSize(), Size(100, 400));
     EXPECT_EQ(root->seekByName("in scroll")->getParent(), scroll->getInnerContainer());
 
-    auto* list = Helper::seek<ListView>(root, "list");
+    auto* list = root->seekByName<ListView>("list");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getItems().size(), 2u);
     EXPECT_EQ(list->getItem(0)->getName(), "item");

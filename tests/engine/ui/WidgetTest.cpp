@@ -186,4 +186,37 @@ TEST_F(WidgetTest, CheckBoxHearsTheTouchBeforeItTogglesAndCodeSelectsSilently) {
     EXPECT_TRUE(box->getRendererFrontCross()->isVisible()) << "the cross shows while selected";
 }
 
+TEST_F(WidgetTest, APanelDrawsItsBackgroundAndClipsItsChildrenWhenAsked) {
+    Panel* panel = Panel::create();
+    panel->setContentSize({100, 100});
+    panel->setPosition(100, 100);
+    panel->setBackgroundColor({0, 0, 255, 255});
+    scene()->addChild(panel);
+    ImageView* wide = ImageView::create(picture("green.png", 300, 20, {0, 255, 0, 255}));
+    wide->setPosition(50, 80);
+    panel->addChild(wide);
+
+    EXPECT_EQ(pixelAt({150, 120}), (Color4B{0, 0, 255, 255})) << "the background";
+    EXPECT_EQ(pixelAt({150, 180}), (Color4B{0, 255, 0, 255})) << "the child over it";
+    EXPECT_EQ(pixelAt({250, 180}), (Color4B{0, 255, 0, 255})) << "unclipped, the child reaches out";
+    panel->setClippingEnabled(true);
+    EXPECT_EQ(pixelAt({250, 180}), (Color4B{0, 0, 0, 255})) << "clipped, it does not";
+    EXPECT_EQ(pixelAt({150, 180}), (Color4B{0, 255, 0, 255}));
+}
+
+TEST_F(WidgetTest, AWidgetOutsideItsClippingPanelTakesNoTouches) {
+    Panel* window = Panel::create();
+    window->setContentSize({200, 100});
+    window->setPosition(220, 300);
+    window->setClippingEnabled(true);
+    scene()->addChild(window);
+    button(window)->setPosition(100, 180);  // at (320, 480) on screen, above the window
+    player->tap(kMiddle);
+    EXPECT_THAT(phases, IsEmpty());
+
+    window->setClippingEnabled(false);
+    player->tap(kMiddle);
+    EXPECT_THAT(phases, ElementsAre(0, 2));
+}
+
 }  // namespace
