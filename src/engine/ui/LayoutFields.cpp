@@ -89,6 +89,10 @@ bool LayoutFields::has(const char* key) const {
     return find(key) != nullptr;
 }
 
+void LayoutFields::require(const char* key) const {
+    required(key);
+}
+
 std::string LayoutFields::at(const char* key) const {
     return fieldAt(where_, key);
 }

@@ -28,6 +28,8 @@ public:
     LayoutFields(const nlohmann::json& object, std::string where);
 
     bool has(const char* key) const;
+    // Throws unless the field is there.
+    void require(const char* key) const;
     std::string at(const char* key) const;
 
     float number(const char* key, float fallback, float lowest = -kMostNumber, float highest = kMostNumber) const;

@@ -51,14 +51,14 @@ KeyTrack<T> readTrack(const LayoutFields& keys, const char* name, ReadValue read
         std::string where = indexed(keys.at(name), i);
         LayoutFields key((*list)[i], where);
         Key<T> k;
-        if (!key.has("frame")) throw LayoutError(key.at("frame"), "is missing");
+        key.require("frame");
         k.frame = key.integer("frame", 0, 0, LayoutReader::kMostFrame);
         if (k.frame <= previous) {
             throw LayoutError(key.at("frame"),
                               "must be later than the key before it (" + std::to_string(previous) + ")");
         }
         previous = k.frame;
-        if (!key.has("value")) throw LayoutError(key.at("value"), "is missing");
+        key.require("value");
         k.value = readValue((*list)[i].at("value"), key.at("value"));
         std::string ease = key.text("ease", "linear");
         if (!keyEaseFromName(ease, k.ease)) throw LayoutError(key.at("ease"), "is not an ease: " + ease);
@@ -116,7 +116,7 @@ Ptr<Node> Builder::widget(const json& value, const std::string& where, int depth
             where, "is one widget more than the " + std::to_string(LayoutReader::kMostWidgets) + " a layout may hold");
     }
     LayoutFields fields(value, where);
-    if (!fields.has("type")) throw LayoutError(fields.at("type"), "is missing");
+    fields.require("type");
     auto type = static_cast<Type>(fields.choice("type", kTypes, 0));
     Ptr<Node> node = make(type, fields);
     applyCommon(node, type, fields);
@@ -156,9 +156,8 @@ Ptr<Node> Builder::make(Type type, const LayoutFields& fields) {
 }
 
 const json& requiredObject(const LayoutFields& fields, const char* key) {
-    const json* value = fields.object(key);
-    if (!value) throw LayoutError(fields.at(key), "is missing");
-    return *value;
+    fields.require(key);
+    return *fields.object(key);
 }
 
 Ptr<Node> Builder::makeButton(const LayoutFields& fields) {
@@ -262,11 +261,9 @@ void readAnimations(const LayoutFields& top, Timeline* timeline) {
     for (std::size_t i = 0; i < list->size(); ++i) {
         LayoutFields fields((*list)[i], indexed("animations", i));
         Timeline::Animation animation;
-        if (!fields.has("name")) throw LayoutError(fields.at("name"), "is missing");
+        fields.require("name");
         animation.name = LayoutFields::nameValue((*list)[i].at("name"), fields.at("name"));
-        for (const char* key : {"from", "to"}) {
-            if (!fields.has(key)) throw LayoutError(fields.at(key), "is missing");
-        }
+        for (const char* key : {"from", "to"}) fields.require(key);
         animation.from = fields.integer("from", 0, 0, LayoutReader::kMostFrame);
         animation.to = fields.integer("to", 0, 0, LayoutReader::kMostFrame);
         if (animation.to < animation.from) throw LayoutError(fields.at("to"), "ends before it starts");
@@ -282,7 +279,7 @@ void checkHeader(const LayoutFields& top) {
         throw LayoutError(top.at("format"), "expected \"layout\"");
     }
     if (top.integer("version", 0, INT_MIN, INT_MAX) != 1) throw LayoutError(top.at("version"), "expected 1");
-    if (!top.has("root")) throw LayoutError(top.at("root"), "is missing");
+    top.require("root");
 }
 
 LoadedLayout read(const std::string& text) {
