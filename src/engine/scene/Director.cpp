@@ -29,6 +29,12 @@ void exitFully(Scene* scene) {
     scene->onExit();
     scene->cleanup();
 }
+
+// The outgoing scene of a transition heard that its exit began when the transition started.
+void finishLeaving(Scene* scene, bool cleanup) {
+    scene->onExit();
+    if (cleanup) scene->cleanup();
+}
 }  // namespace
 
 Director* Director::getInstance() {
@@ -186,7 +192,9 @@ void Director::setNextScene() {
     if (oldTransition && next == oldTransition->getInScene()) {
         // The transition is over: the incoming scene already entered; the outgoing one leaves now.
         running_ = next;
-        if (Ptr<Scene> out = oldTransition->takeOutScene(); out && out->isRunning()) exitFully(out);
+        if (Ptr<Scene> out = oldTransition->takeOutScene(); out && out->isRunning()) {
+            finishLeaving(out, cleanupOutScene_);
+        }
         oldTransition->onExit();
         oldTransition->cleanup();
         old = nullptr;
@@ -197,7 +205,7 @@ void Director::setNextScene() {
     if (oldTransition) {
         // Replaced in mid-transition: whatever it was bringing in becomes the scene that is left.
         Ptr<Scene> out = oldTransition->takeOutScene();
-        if (out && out->isRunning()) exitFully(out);
+        if (out && out->isRunning()) finishLeaving(out, cleanupOutScene_);
         Scene* in = oldTransition->getInScene();
         oldTransition->onExit();
         oldTransition->cleanup();
@@ -221,6 +229,8 @@ void Director::setNextScene() {
 
     running_ = next;
     if (newTransition) {
+        // A scene pushed under a transition comes back when it is popped: it keeps its actions and timers.
+        cleanupOutScene_ = sendCleanupToScene_;
         running_->onEnter();  // enters the incoming scene too
     } else if (!running_->isRunning()) {
         enterFully(running_);

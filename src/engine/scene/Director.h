@@ -108,6 +108,7 @@ private:
     Ptr<Scene> next_;
     std::vector<Ptr<Scene>> stack_;
     bool sendCleanupToScene_ = false;
+    bool cleanupOutScene_ = true;  // of the transition running now
 
     double animationInterval_ = 1.0 / 60;
     bool animating_ = true;

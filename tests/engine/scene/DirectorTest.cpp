@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/EngineFixture.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/scene/TransitionScene.h"
 
 using namespace engine;
@@ -13,6 +15,7 @@ using namespace engine;
 namespace {
 
 std::vector<std::string> journal;
+std::map<std::string, int> exitsBegun;
 
 class Stage : public Scene {
 public:
@@ -33,6 +36,10 @@ public:
         journal.push_back(std::string("entered ") + getName() + (running ? " running" : " not running"));
         Scene::onEnterTransitionDidFinish();
     }
+    void onExitTransitionDidStart() override {
+        ++exitsBegun[getName()];
+        Scene::onExitTransitionDidStart();
+    }
     void onExit() override {
         journal.push_back("exit " + getName());
         Scene::onExit();
@@ -41,7 +48,10 @@ public:
 
 class DirectorTest : public ::testing::Test {
 protected:
-    void SetUp() override { journal.clear(); }
+    void SetUp() override {
+        journal.clear();
+        exitsBegun.clear();
+    }
     void TearDown() override { Director::destroyInstance(); }
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) Director::getInstance()->mainLoop(1.0f / 60);
@@ -123,4 +133,37 @@ TEST_F(DirectorTest, ANodeThatOutlivesTheEngineDiesQuietly) {
     director()->runWithScene(Stage::create("fresh"));
     step();
     EXPECT_EQ(director()->getRunningScene()->getName(), "fresh");
+}
+
+TEST_F(DirectorTest, AScenePushedUnderATransitionKeepsItsTimersForWhenItIsPoppedAndHearsItsExitBeginOnce) {
+    Stage* first = Stage::create("first");
+    int ticks = 0;
+    first->schedule([&](float) { ++ticks; }, "tick");
+    director()->runWithScene(first);
+    step();
+    director()->pushScene(TransitionScene::create(0.25f, Stage::create("pushed")));
+    step(30);
+    ASSERT_EQ(director()->getRunningScene()->getName(), "pushed");
+    EXPECT_EQ(exitsBegun["first"], 1);
+
+    director()->popScene();
+    step();
+    ASSERT_EQ(director()->getRunningScene(), first);
+    int before = ticks;
+    step(3);
+    EXPECT_EQ(ticks, before + 3);
+}
+
+TEST_F(DirectorTest, TimersOfObjectsThatAreNotNodesGoOnAcrossSceneChanges) {
+    int owner = 0;  // any object may own a timer
+    int ticks = 0;
+    director()->getScheduler()->schedule([&](float) { ++ticks; }, &owner, 0, false, "tick");
+    director()->runWithScene(Stage::create("a"));
+    step();
+    director()->replaceScene(Stage::create("b"));
+    step();
+    director()->replaceScene(TransitionScene::create(0.25f, Stage::create("c")));
+    step(30);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "c");
+    EXPECT_EQ(ticks, 32);
 }
