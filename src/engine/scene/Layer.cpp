@@ -7,7 +7,7 @@ namespace engine {
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(Director::getInstance()->getVisibleSize());
     return true;
 }
 

@@ -442,7 +442,12 @@ void Node::scheduleUpdate() {
 }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    scheduler_->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !running_);
+    scheduler_->scheduleUpdate(
+        [this](float dt) {
+            Ptr<Node> keep(this);  // update() may remove the last hold on this node
+            update(dt);
+        },
+        this, priority, !running_);
 }
 
 void Node::unscheduleUpdate() {
@@ -459,11 +464,20 @@ void Node::schedule(std::function<void(float)> callback, float interval, const s
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
-    scheduler_->schedule(std::move(callback), this, interval, repeat, delay, !running_, key);
+    scheduler_->schedule(keptAlive(std::move(callback)), this, interval, repeat, delay, !running_, key);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
-    scheduler_->schedule(std::move(callback), this, 0.0f, 0, delay, !running_, key);
+    scheduler_->schedule(keptAlive(std::move(callback)), this, 0.0f, 0, delay, !running_, key);
+}
+
+// A timer may remove its own node, and with it the last hold on it, then go on using the node.
+std::function<void(float)> Node::keptAlive(std::function<void(float)> callback) {
+    if (!callback) return callback;
+    return [this, callback = std::move(callback)](float dt) {
+        Ptr<Node> keep(this);
+        callback(dt);
+    };
 }
 
 void Node::unschedule(const std::string& key) {

@@ -220,6 +220,7 @@ protected:
 
 private:
     void insertChild(Node* child, int z);
+    std::function<void(float)> keptAlive(std::function<void(float)> callback);
     void detachChild(std::size_t index, bool cleanup);
     void setParent(Node* parent) { parent_ = parent; }
 

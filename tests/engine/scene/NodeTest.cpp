@@ -9,6 +9,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Layer.h"
+#include "support/Player.h"
 
 using namespace engine;
 
@@ -40,6 +41,32 @@ public:
         hooks.push_back("exit " + getName());
         Node::onExit();
     }
+};
+
+// Says when it dies, and whether it was still alive just after it removed itself from its parent.
+class Doomed : public Node {
+public:
+    struct Fate {
+        bool destroyed = false;
+        bool aliveAfterLeaving = false;
+    };
+    static Doomed* create(Fate* fate) {
+        auto* node = new Doomed();
+        node->init();
+        node->fate_ = fate;
+        node->autorelease();
+        return node;
+    }
+    ~Doomed() override { fate_->destroyed = true; }
+    void update(float) override { leave(); }
+    void leave() {
+        removeFromParent();
+        fate_->aliveAfterLeaving = !fate_->destroyed;
+        unscheduleAllCallbacks();
+    }
+
+private:
+    Fate* fate_ = nullptr;
 };
 
 class NodeTest : public EngineFixture {
@@ -187,4 +214,33 @@ TEST_F(NodeTest, OpacityAndColourStayWithTheNodeUnlessCascading) {
     EXPECT_EQ(child->getDisplayedOpacity(), 255);
     parent->setCascadeOpacityEnabled(true);
     EXPECT_EQ(child->getDisplayedOpacity(), 100);
+}
+
+TEST_F(NodeTest, ATimerOrUpdateMayRemoveItsOwnNodeAndGoOnUsingIt) {
+    for (bool fromUpdate : {false, true}) {
+        SCOPED_TRACE(fromUpdate ? "update" : "timer");
+        Doomed::Fate fate;
+        auto* node = Doomed::create(&fate);
+        scene->addChild(node);
+        step();  // the parent is now the only one holding it
+        if (fromUpdate) {
+            node->scheduleUpdate();
+        } else {
+            node->scheduleOnce([node](float) { node->leave(); }, 0, "leave");
+        }
+        step();
+        EXPECT_TRUE(fate.aliveAfterLeaving) << "alive until the call returns";
+        EXPECT_TRUE(fate.destroyed) << "and gone after it";
+    }
+}
+
+TEST(LayerTest, ALayerIsAsLargeAsTheVisibleArea) {
+    support::Player::Options options;
+    options.frameSize = {640, 960};
+    options.designSize = {600, 960};  // narrower than the frame: its top and bottom are cut off
+    support::Player player(options);
+    ASSERT_TRUE(player.isReady());
+    Director* director = Director::getInstance();
+    ASSERT_NE(director->getVisibleSize(), director->getWinSize());
+    EXPECT_EQ(Layer::create()->getContentSize(), director->getVisibleSize());
 }
