@@ -1,6 +1,7 @@
 #include "engine/input/EventDispatcher.h"
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -166,13 +167,16 @@ std::vector<Ptr<EventListener>> EventDispatcher::touchOrder(EventListener::Type 
     for (const auto& l : listeners_) {
         if (l->getType() == type) result.push_back(l);
     }
-    // Rank: fixed negatives, then nodes front to back, then fixed positives; ties by order of registration.
-    auto rank = [&](const EventListener* l) -> std::pair<int, long long> {
+    // Rank: fixed negatives, then nodes front to back (a higher global z is drawn later, so it is in front),
+    // then fixed positives; ties by order of registration.
+    auto rank = [&](const EventListener* l) -> std::tuple<int, float, long long> {
         int p = l->getFixedPriority();
-        if (p < 0) return {0, p};
-        if (p > 0) return {2, p};
-        auto it = order.find(l->getSceneGraphNode());
-        return {1, it == order.end() ? 1 : -static_cast<long long>(it->second) - 1};
+        if (p < 0) return {0, 0.0f, p};
+        if (p > 0) return {2, 0.0f, p};
+        const Node* node = l->getSceneGraphNode();
+        auto it = order.find(node);
+        if (it == order.end()) return {1, 0.0f, 1};
+        return {1, -node->getGlobalZOrder(), -static_cast<long long>(it->second) - 1};
     };
     std::stable_sort(result.begin(), result.end(), [&](const Ptr<EventListener>& a, const Ptr<EventListener>& b) {
         auto ra = rank(a), rb = rank(b);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
+#include "engine/graphics/GLView.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventListenerCustom.h"
 #include "engine/input/EventListenerKeyboard.h"
@@ -185,4 +186,62 @@ TEST_F(EventDispatcherTest, KeysWaitUntilATransitionHasEnded) {
     wait(1);
     events()->dispatchEvent(&event);
     EXPECT_EQ(released, 1);
+}
+
+TEST_F(EventDispatcherTest, AHigherGlobalZPutsANodeInFrontForTouchesToo) {
+    listen("later in the tree", 5, true, true);
+    auto* lifted = listen("lifted", 0, true, true);
+    lifted->getSceneGraphNode()->setGlobalZOrder(1);  // drawn over everything at 0
+    Ptr<Touch> touch = Touch::create(0, {10, 10}, {10, 950});
+    send(Code::BEGAN, touch);
+    EXPECT_EQ(heard, (std::vector<std::string>{"lifted began"}));
+}
+
+TEST_F(EventDispatcherTest, OneListenerFollowsEveryTouchItClaimed) {
+    auto* l = listen("both", 0, true, false);
+    std::vector<int> moved;
+    l->onTouchMoved = [&](Touch* touch, Event*) { moved.push_back(touch->getID()); };
+    Ptr<Touch> first = Touch::create(1, {10, 10}, {10, 950});
+    Ptr<Touch> second = Touch::create(2, {50, 10}, {50, 950});
+    send(Code::BEGAN, first);
+    send(Code::BEGAN, second);
+    send(Code::MOVED, first);
+    send(Code::MOVED, second);
+    send(Code::ENDED, first);
+    send(Code::MOVED, first);  // over: no longer its
+    send(Code::MOVED, second);
+    EXPECT_EQ(moved, (std::vector<int>{1, 2, 2}));
+}
+
+TEST_F(EventDispatcherTest, NoNewTouchBeginsWhileATransitionRuns) {
+    // A view of its own, unattached: it only maps frame points and hands touches to the dispatcher.
+    struct PlainView : GLView {
+        bool isOpenGLReady() override { return true; }
+        void swapBuffers() override {}
+        void end() override {}
+    };
+    Ptr<PlainView> view(new PlainView());
+    view->release();
+    view->setFrameSize(640, 960);
+    view->setDesignResolutionSize(640, 960, ResolutionPolicy::NO_BORDER);
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [this](Touch*, Event*) {
+        heard.push_back("began");
+        return true;
+    };
+    events()->addEventListenerWithFixedPriority(l, 1);
+    const intptr_t finger = 1;
+    const float x = 10, y = 950;
+    auto tap = [&] {
+        view->handleTouchesBegin(1, &finger, &x, &y);
+        view->handleTouchesEnd(1, &finger, &x, &y);
+    };
+
+    director()->replaceScene(TransitionScene::create(0.5f, Scene::create()));
+    step();
+    tap();
+    EXPECT_TRUE(heard.empty());
+    wait(1);
+    tap();
+    EXPECT_EQ(heard, (std::vector<std::string>{"began"}));
 }
