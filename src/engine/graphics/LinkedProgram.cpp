@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cctype>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -36,7 +38,22 @@ std::string infoLog(GLuint object, bool isProgram) {
     return log;
 }
 
+// Asking for ES 2 here gets an ES 3 context, which would compile a newer shading language that a phone's
+// ES 2 refuses: only GLSL ES 1.00 gets in, said or left unsaid.
+bool isGlslEs100(const std::string& source) {
+    std::size_t at = source.find("#version");
+    if (at == std::string::npos) return true;
+    std::size_t number = source.find_first_not_of(" \t", at + std::strlen("#version"));
+    if (number == std::string::npos || source.compare(number, 3, "100") != 0) return false;
+    return number + 3 == source.size() || std::isspace(static_cast<unsigned char>(source[number + 3]));
+}
+
 GLuint compile(GLenum kind, const std::string& source) {
+    const char* what = kind == GL_VERTEX_SHADER ? "vertex" : "fragment";
+    if (!isGlslEs100(source)) {
+        ENGINE_ERROR("%s shader is not GLSL ES 1.00, which is all OpenGL ES 2 takes", what);
+        return 0;
+    }
     GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -44,8 +61,7 @@ GLuint compile(GLenum kind, const std::string& source) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        ENGINE_ERROR("%s shader does not compile: %s", kind == GL_VERTEX_SHADER ? "vertex" : "fragment",
-                     infoLog(shader, false).c_str());
+        ENGINE_ERROR("%s shader does not compile: %s", what, infoLog(shader, false).c_str());
         glDeleteShader(shader);
         return 0;
     }

@@ -90,6 +90,27 @@ TEST_F(ProgramTest, BrokenSourcesGiveNullAndLogWhy) {
     EXPECT_NE(warnings().back().find("fragment shader does not compile"), std::string::npos) << warnings().back();
 }
 
+// The context here is newer than a phone's: a shader in a newer language would build here and fail there.
+TEST_F(ProgramTest, OnlySourcesInTheShadingLanguageOfOpenGLES2AreTaken) {
+    constexpr const char* kNewerVert = R"(#version 300 es
+in vec4 a_position;
+uniform mat4 u_mvpMatrix;
+void main() { gl_Position = u_mvpMatrix * a_position; }
+)";
+    constexpr const char* kNewerFrag = R"(#version 300 es
+precision mediump float;
+out vec4 colour;
+void main() { colour = vec4(1.0); }
+)";
+    EXPECT_EQ(GLProgram::createWithByteArrays(kNewerVert, kNewerFrag), nullptr);
+    ASSERT_FALSE(warnings().empty());
+    EXPECT_NE(warnings().back().find("not GLSL ES 1.00"), std::string::npos) << warnings().back();
+
+    std::string said = std::string("#version 100\n") + ShaderSources::kPositionColorVert;
+    std::string fragment = std::string("#version 100\n") + ShaderSources::kPositionColorFrag;
+    EXPECT_NE(GLProgram::createWithByteArrays(said.c_str(), fragment.c_str()), nullptr);
+}
+
 TEST_F(ProgramTest, GreyProgramDrawsPremultipliedGrey) {
     Sprite* sprite = Sprite::create(writeSolidPicture("red.png", 4, 4, {255, 0, 0, 128}));
     sprite->setPosition(2, 2);
