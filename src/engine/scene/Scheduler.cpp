@@ -125,18 +125,21 @@ bool Scheduler::isTargetPaused(void* target) const {
 }
 
 void Scheduler::performInNextUpdate(std::function<void()> function) {
-    if (function) pending_.push_back(std::move(function));
+    if (!function) return;
+    std::lock_guard lock(pendingMutex_);
+    pending_.push_back(std::move(function));
 }
 
 void Scheduler::update(float dt) {
     dt *= timeScale_;
     updating_ = true;
 
-    if (!pending_.empty()) {
-        std::vector<std::function<void()>> functions;
+    std::vector<std::function<void()>> functions;
+    {
+        std::lock_guard lock(pendingMutex_);
         functions.swap(pending_);
-        for (auto& function : functions) function();
     }
+    for (auto& function : functions) function();
 
     // Index loops: callbacks may append entries, which wait for the next update.
     for (std::size_t i = 0; i < updates_.size(); ++i) {
@@ -184,10 +187,13 @@ void Scheduler::compact() {
 void Scheduler::unscheduleAll() {
     auto timers = std::move(timers_);
     auto updates = std::move(updates_);
-    auto pending = std::move(pending_);
+    std::vector<std::function<void()>> pending;
+    {
+        std::lock_guard lock(pendingMutex_);
+        pending.swap(pending_);
+    }
     timers_.clear();
     updates_.clear();
-    pending_.clear();
 }
 
 }  // namespace engine

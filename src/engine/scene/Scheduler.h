@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
     void resumeTarget(void* target);
     bool isTargetPaused(void* target) const;
 
-    // Runs `function` at the start of the next update, on the engine thread.
+    // Runs `function` at the start of the next update, on the engine thread. Any thread may call this.
     void performInNextUpdate(std::function<void()> function);
 
     void setTimeScale(float scale) { timeScale_ = scale; }
@@ -56,6 +57,7 @@ private:
     std::vector<std::unique_ptr<Update>> updates_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<void*> pausedTargets_;
+    std::mutex pendingMutex_;
     std::vector<std::function<void()>> pending_;
     float timeScale_ = 1.0f;
     bool updating_ = false;
