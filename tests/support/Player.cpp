@@ -68,6 +68,10 @@ bool Player::start(Options options) {
     files->setContentRoot(options.contentFolder.empty() ? MAKEOVER_TEST_CONTENT : options.contentFolder);
     engine::AudioEngine::getInstance()->setPlayObserver(
         [this](unsigned, const std::string& path, bool) { soundsPlayed_.push_back(path); });
+    engine::Application::setURLOpener([this](const std::string& url) {
+        pagesOpened_.push_back(url);
+        return true;
+    });
 
     if (options.application) {
         application_ = options.application();
@@ -108,6 +112,7 @@ Player::~Player() {
     engine::UserDefault::destroyInstance();
     engine::FileUtils::destroyInstance();
     engine::SdlGLView::shutDownVideo();
+    engine::Application::setURLOpener(nullptr);
     engine::Clock::useSystem();
     std::error_code error;
     if (!dataFolder_.empty()) std::filesystem::remove_all(dataFolder_, error);

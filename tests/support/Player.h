@@ -82,6 +82,8 @@ public:
     // The paths of looping effects still playing.
     std::vector<std::string> loopingEffects() const;
     std::string musicPath() const;
+    // Every web page the game asked the system's browser for, in order; none is really opened.
+    const std::vector<std::string>& pagesOpened() const { return pagesOpened_; }
 
     // Draws the scene as it stands, to the screen, and reads back a rectangle of design points, row 0 on top,
     // at the frame's resolution. Time does not move; null when nothing could be read.
@@ -113,6 +115,7 @@ private:
     engine::Ptr<engine::SdlGLView> view_;
     std::unique_ptr<engine::Application> application_;
     std::vector<std::string> soundsPlayed_;
+    std::vector<std::string> pagesOpened_;
     std::string dataFolder_;
     bool ready_ = false;
 };

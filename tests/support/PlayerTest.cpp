@@ -18,6 +18,7 @@
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "support/SilentWav.h"
@@ -282,6 +283,27 @@ TEST(PlayerTest, ReadsBackWhatTheSceneLooksLikeWithoutMovingTime) {
     EXPECT_EQ(corner->getWidth(), 40);
     EXPECT_EQ(corner->getPixel(0, 0), (engine::Color4B{255, 0, 0, 255}));
     EXPECT_EQ(corner->getPixel(39, 19), (engine::Color4B{0, 0, 255, 255}));
+}
+
+class PrivacyApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+TEST(PlayerTest, SeesThePagesTheGameOpensWithoutShowingThem) {
+    Player::Options options;
+    options.application = [] { return std::make_unique<PrivacyApplication>(); };
+    Player player(options);
+    ASSERT_TRUE(player.isReady());
+    auto* app = engine::Application::getInstance();
+    EXPECT_TRUE(app->openURL("https://example.org/privacy"));
+    EXPECT_FALSE(app->openURL(""));
+    EXPECT_THAT(player.pagesOpened(), ElementsAre("https://example.org/privacy"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace engine {
 
 // The game's application object: the platform calls it at launch, on going to the background and on
@@ -21,6 +24,12 @@ public:
 
     // The frame interval the platform loop should keep (the director's setting).
     void setAnimationInterval(double seconds);
+
+    // Shows a web page in the system's browser; false when it could not be asked to.
+    bool openURL(const std::string& url);
+    // Replaces the browser (tests see the pages asked for instead); an empty function restores it.
+    using URLOpener = std::function<bool(const std::string& url)>;
+    static void setURLOpener(URLOpener opener);
 };
 
 }  // namespace engine
