@@ -36,6 +36,8 @@ DesktopLoop::DesktopLoop(engine::SdlGLView& view)
 
 void DesktopLoop::run() {
     double interval = Director::getInstance()->getAnimationInterval();
+    // The first scene enters in the first frame: a click that came sooner would find nobody listening.
+    frame();
     double next = seconds() + interval;
     while (!finished()) {
         // A frame that ran late leaves no time to wait, which must not read as waiting for ever.

@@ -61,6 +61,8 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 xdotool mousemove --window "$window" 100 100 mousedown 1
 expect_line "touch 0 began at (160, 800)"
+# The window being shown at launch is no return from the background.
+grep -qF "back to the foreground" "$work/log" && fail "the game was told it came back to the foreground at launch"
 for y in 150 200 250 300; do xdotool mousemove --window "$window" 200 "$y"; done
 xdotool mouseup 1
 expect_line "touch 0 ended at (320, 480)"
