@@ -53,7 +53,7 @@ void Armature::makeBones() {
 
 void Armature::makeDisplays(ArmatureBone& bone) {
     for (const ArmatureDisplayData& display : bone.getBoneData().displays) {
-        ArmatureSkin* skin = ArmatureSkin::create(display.image);
+        ArmatureSkin* skin = ArmatureSkin::create(display.image, display.name);
         const BonePose& placement = display.placement;
         skin->setPosition(placement.x, placement.y);
         skin->setRotation(-placement.rotation);  // counter-clockwise in the file, clockwise on a node

@@ -101,8 +101,10 @@ void ArmatureAnimation::pose(float frame) {
 
 void ArmatureAnimation::dispatchEvents() {
     if (pending_.empty()) return;
-    // Callbacks may remove the armature or play something else: keep it alive, and stop at a new movement.
-    Ptr<Armature> keep(&armature_);
+    // Callbacks may remove the armature or play something else: it lives to the end of the frame, and a new
+    // movement drops what the old one still had to report.
+    armature_.retain();
+    armature_.autorelease();
     std::vector<Pending> events = std::move(pending_);
     pending_.clear();
     unsigned generation = generation_;

@@ -9,7 +9,8 @@ namespace engine {
 
 // A picture a bone can show, placed in the bone's space by translate * rotate * scale at its anchor.
 struct ArmatureDisplayData {
-    std::string image;  // the full path, found beside the armature file
+    std::string name;   // the picture's name as the file gives it
+    std::string image;  // its full path, found beside the armature file
     BonePose placement;
     Vec2 anchor{0.5f, 0.5f};
 };

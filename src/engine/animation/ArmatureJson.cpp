@@ -98,7 +98,8 @@ void ArmatureJson::readDisplays(DataValue entry, ArmatureBoneData& bone) const {
     for (std::size_t i = 0; i < count && list.good(); ++i) {
         DataValue fields = list[i];
         ArmatureDisplayData display;
-        display.image = folder_ + fields.need("image").text();
+        display.name = fields.need("image").text();
+        display.image = folder_ + display.name;
         display.placement.x = fields["x"].number();
         display.placement.y = fields["y"].number();
         display.placement.rotation = fields["rotation"].number();

@@ -2,9 +2,11 @@
 
 namespace engine {
 
-ArmatureSkin* ArmatureSkin::create(const std::string& path) {
+ArmatureSkin* ArmatureSkin::create(const std::string& path, const std::string& displayName) {
     ArmatureSkin* skin = create();
-    if (skin) skin->setTexture(path);
+    if (!skin) return nullptr;
+    skin->setTexture(path);
+    skin->displayName_ = displayName;
     return skin;
 }
 

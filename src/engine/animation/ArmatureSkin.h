@@ -11,11 +11,17 @@ namespace engine {
 class ArmatureSkin : public Sprite {
 public:
     ENGINE_CREATE_FUNC(ArmatureSkin)
-    static ArmatureSkin* create(const std::string& path);
+    // `displayName` is the picture's name as the armature file gives it.
+    static ArmatureSkin* create(const std::string& path, const std::string& displayName);
     static ArmatureSkin* createWithSpriteFrame(SpriteFrame* frame);
+
+    const std::string& getDisplayName() const { return displayName_; }
 
 protected:
     ArmatureSkin() = default;
+
+private:
+    std::string displayName_;
 };
 
 }  // namespace engine

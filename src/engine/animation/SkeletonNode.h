@@ -29,7 +29,7 @@ public:
     bool initWithFile(const std::string& skeletonFile, const std::string& atlasFile, float scale);
 
     // --- Animations -------------------------------------------------------------------------------
-    // An unknown name logs and changes nothing (null).
+    // An unknown name logs and changes nothing (null). An entry lives until it is replaced or its track cleared.
     TrackEntry* setAnimation(int track, const std::string& name, bool loop);
     // Queued after the track's last entry; see SkeletonTracks::addAnimation.
     TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay = 0);

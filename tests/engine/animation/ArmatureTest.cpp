@@ -128,7 +128,8 @@ TEST_F(ArmatureTest, DisplayListsTakeAnyNodeAddedAtAnIndexAndMinusOneHides) {
     EXPECT_EQ(leaf->getDisplayIndex(), 1) << "the file's display";
     auto* skin = dynamic_cast<ArmatureSkin*>(leaf->getDisplayRenderNode());
     ASSERT_NE(skin, nullptr);
-    EXPECT_EQ(skin->getContentSize(), (Size{6, 6})) << "leaf2.png";
+    EXPECT_EQ(skin->getDisplayName(), "leaf2.png");
+    EXPECT_EQ(skin->getContentSize(), (Size{6, 6}));
     EXPECT_EQ(armature->getBone("bare")->getDisplayRenderNode(), nullptr) << "a bone without displays shows none";
 
     Node* own = Node::create();
@@ -181,6 +182,14 @@ TEST_F(ArmatureTest, MovementsReportStartCompleteAndEventsOnce) {
     EXPECT_EQ(heard, (std::vector<std::string>{"start nod", "nodded @30", "complete nod"})) << "played once";
 
     heard.clear();
+    armature->getAnimation()->play("nod");
+    step(10);
+    armature->getAnimation()->stop();
+    float stoppedAt = armature->getAnimation()->getCurrentFrame();
+    step(60);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start nod"})) << "a stopped movement reports nothing more";
+    EXPECT_FLOAT_EQ(armature->getAnimation()->getCurrentFrame(), stoppedAt);
+
     armature->getAnimation()->play("wiggle");
     EXPECT_TRUE(warned({"wiggle"}));
     EXPECT_EQ(armature->getAnimation()->getCurrentMovementID(), "nod");

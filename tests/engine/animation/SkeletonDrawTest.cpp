@@ -71,8 +71,11 @@ TEST_F(SkeletonDrawTest, ARewrittenRegionIsStretchedOverTheUnchangedQuad) {
                                      R"("default": {"face": {"face": {"kind": "region", "region": "trimmed",
                                                                        "size": [200, 200]}}})");
     SkeletonNode* node = SkeletonNode::createWithFile(file, writeStandardAtlas());
+    SkeletonNode* twin = SkeletonNode::createWithFile(file, "model/skeleton.atlas");
     ASSERT_NE(node, nullptr);
+    ASSERT_NE(twin, nullptr);
     node->setPosition(320, 480);
+    twin->setPosition(320, 200);
     Ptr<Image> before = drawScreen(node);
     EXPECT_COLOUR(screenAt(before, {320, 480}), kGreen);
     EXPECT_COLOUR(screenAt(before, {320 - 75, 480}), kBlack);
@@ -101,6 +104,7 @@ TEST_F(SkeletonDrawTest, ARewrittenRegionIsStretchedOverTheUnchangedQuad) {
     EXPECT_COLOUR(screenAt(after, {320 + 25, 480 - 25}), kWhite);
     EXPECT_COLOUR(screenAt(after, {320 - 75, 480}), kBlack) << "the quad kept its size";
     EXPECT_COLOUR(screenAt(after, {320, 480 + 75}), kBlack);
+    EXPECT_COLOUR(screenAt(drawScreen(twin), {320, 200}), kGreen) << "a second model of the same files keeps its own";
 }
 
 TEST_F(SkeletonDrawTest, SlotsDrawInOrderWithTheirBlendModesAndPremultipliedColours) {

@@ -47,6 +47,8 @@ std::vector<BrokenFile> brokenFiles() {
     return {
         {"cut off", good.substr(0, good.size() / 2), kAtlas, "cut off"},
         {"not JSON at all", "\x89PNG\r\n", kAtlas, "not JSON"},
+        {"nested a hundred thousand deep", std::string(100000, '[') + std::string(100000, ']'), kAtlas,
+         "must be an object"},
         {"another format", R"({"format": "layout", "version": 1})", kAtlas, "format"},
         {"bones not a list", skeleton(R"({"root": {}})", kSlots, kSkins), kAtlas, "bones: must be an array"},
         {"a number that is text", skeleton(R"([{"name": "root", "x": "12"}])", "[]", R"({"default": {}})"), kAtlas,
