@@ -84,6 +84,8 @@ void Armature::update(float dt) {
 }
 
 void Armature::draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) {
+    // Bones the game moved since the last update show as they now stand.
+    updateBones();
     for (ArmatureBone* bone : drawOrder_) {
         Node* display = bone->getDisplayRenderNode();
         if (display) display->visit(renderer, transform * bone->getWorldTransform(), flags | kDrawFlagTransformDirty);

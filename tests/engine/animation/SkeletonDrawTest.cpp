@@ -105,6 +105,16 @@ TEST_F(SkeletonDrawTest, ARewrittenRegionIsStretchedOverTheUnchangedQuad) {
     EXPECT_COLOUR(screenAt(after, {320 - 75, 480}), kBlack) << "the quad kept its size";
     EXPECT_COLOUR(screenAt(after, {320, 480 + 75}), kBlack);
     EXPECT_COLOUR(screenAt(drawScreen(twin), {320, 200}), kGreen) << "a second model of the same files keeps its own";
+
+    // A page lives while something holds it: a region given another lets the game's own page go, never the atlas's.
+    Ptr<SkeletonNode> keep(node);
+    WeakPtr<AtlasPage> first(page.get());
+    WeakPtr<AtlasPage> atlasPage(node->getAtlas()->getPages().front().get());
+    page = nullptr;
+    region->page = AtlasPage::create("SelfAtlasPage");
+    AutoreleasePool::instance().drain();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(atlasPage);
 }
 
 TEST_F(SkeletonDrawTest, SlotsDrawInOrderWithTheirBlendModesAndPremultipliedColours) {
