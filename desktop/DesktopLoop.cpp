@@ -10,6 +10,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "platform/jni/JavaVmHost.h"
 
 namespace desktop {
 
@@ -37,7 +38,8 @@ void DesktopLoop::run() {
     double interval = Director::getInstance()->getAnimationInterval();
     double next = seconds() + interval;
     while (!finished()) {
-        waitForEvents(background_ ? -1 : next - seconds());
+        // A frame that ran late leaves no time to wait, which must not read as waiting for ever.
+        waitForEvents(background_ ? -1 : std::max(0.0, next - seconds()));
         if (background_) {
             next = seconds() + interval;
             continue;
@@ -71,6 +73,7 @@ void DesktopLoop::waitForEvents(double timeout) {
 
 void DesktopLoop::frame() {
     input_.endFrame();
+    platform::JavaVmHost::pumpNotices();
     Director::getInstance()->mainLoop(static_cast<float>(Director::getInstance()->getAnimationInterval()));
 }
 

@@ -17,6 +17,7 @@
 #include "engine/graphics/SdlGLView.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "platform/jni/JavaVmHost.h"
 
 #ifndef MAKEOVER_VERSION
 #define MAKEOVER_VERSION "unknown"
@@ -71,7 +72,7 @@ int DesktopProgram::run(const std::vector<std::string>& args) {
         return 0;
     }
     engine::Log::setVerbose(options_.verbose);
-    if (!findContent() || !startVideo()) return kFailure;
+    if (!findContent() || !startJava() || !startVideo()) return kFailure;
     int status = play();
     shutDown();
     return status;
@@ -89,6 +90,16 @@ bool DesktopProgram::findContent() {
         return false;
     }
     return true;
+}
+
+// The game's services (ads, the album, the more-games page) live in its Java part, in a VM inside this process.
+bool DesktopProgram::startJava() {
+    platform::JavaVmSettings settings;
+    settings.contentFolder = contentFolder_;
+    if (!options_.dataDir.empty()) settings.dataFolder = DesktopPaths::absolute(options_.dataDir);
+    std::string error = platform::JavaVmHost::start(settings);
+    if (!error.empty()) complain(error);
+    return error.empty();
 }
 
 // With no display SDL quietly falls back to drawing off screen, and the game would run where nobody sees it.

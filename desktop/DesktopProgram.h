@@ -25,6 +25,7 @@ private:
     int play();
     bool startVideo();
     bool findContent();
+    bool startJava();
     void prepareDataFolder() const;
     void shutDown();
 

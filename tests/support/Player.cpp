@@ -17,6 +17,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "platform/jni/JavaVmHost.h"
 
 #ifndef MAKEOVER_TEST_CONTENT
 #define MAKEOVER_TEST_CONTENT ""
@@ -116,6 +117,7 @@ void Player::step(int frames) {
     Director* director = Director::getInstance();
     for (int i = 0; i < frames && !director->isEnded(); ++i) {
         engine::Clock::advance(1.0 / 60);
+        platform::JavaVmHost::pumpNotices();
         director->mainLoop(kFrame);
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/FileUtils.h"
 #include "support/LogCapture.h"
+#include "support/SilentWav.h"
 #include "support/TempFolder.h"
 
 using namespace engine;
@@ -20,30 +21,8 @@ using ::testing::IsEmpty;
 namespace {
 constexpr unsigned kInvalid = AudioEngine::kInvalidId;
 
-// A silent 16-bit stereo WAV of the given length at the mixer's own rate, so its length stays exact.
 std::string wav(double seconds) {
-    constexpr uint32_t kRate = 44100;
-    constexpr uint16_t kChannels = 2;
-    constexpr uint16_t kBits = 16;
-    const auto dataSize = static_cast<uint32_t>(seconds * kRate) * kChannels * (kBits / 8);
-    std::string bytes;
-    auto put = [&bytes](uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    bytes += "RIFF";
-    put(36 + dataSize, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);  // plain PCM
-    put(kChannels, 2);
-    put(kRate, 4);
-    put(kRate * kChannels * kBits / 8, 4);
-    put(kChannels * kBits / 8, 2);
-    put(kBits, 2);
-    bytes += "data";
-    put(dataSize, 4);
-    bytes.append(dataSize, '\0');
-    return bytes;
+    return support::silentWav(seconds);
 }
 
 // Sets an environment variable for the life of the object and puts the old value back.

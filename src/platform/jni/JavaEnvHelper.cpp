@@ -1,0 +1,75 @@
+#include "platform/jni/JavaEnvHelper.h"
+
+#include <jni.h>
+
+#include "platform/jni/AndroidLog.h"
+
+namespace platform {
+
+JavaVM* JavaEnvHelper::stJavaVM = nullptr;
+
+JavaEnvHelper* JavaEnvHelper::getInstance() {
+    static auto* instance = new JavaEnvHelper();
+    return instance;
+}
+
+JavaEnvHelper::~JavaEnvHelper() {
+    stJavaVM = nullptr;
+}
+
+void JavaEnvHelper::init(JNIEnv* env) {
+    JavaVM* vm = nullptr;
+    if (!env || env->GetJavaVM(&vm) != JNI_OK || !vm) {
+        jniLog("get JavaVM Failed!");
+        return;
+    }
+    stJavaVM = vm;
+}
+
+JNIEnv* JavaEnvHelper::getJNIEnv() {
+    if (!stJavaVM) return nullptr;
+    JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>("NativeThread"), nullptr};
+    JNIEnv* env = nullptr;
+    if (stJavaVM->AttachCurrentThread(reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
+    return env;
+}
+
+jobject JavaEnvHelper::makeGlobalRef(JNIEnv* env, jobject obj) {
+    if (!env || !obj) return nullptr;
+    jobject global = env->NewGlobalRef(obj);
+    env->DeleteLocalRef(obj);
+    return global;
+}
+
+jobject JavaEnvHelper::makeGlobalRef(jobject obj) {
+    return makeGlobalRef(getJNIEnv(), obj);
+}
+
+void JavaEnvHelper::deleteGlobalRef(JNIEnv* env, jobject obj) {
+    if (env && obj) env->DeleteGlobalRef(obj);
+}
+
+void JavaEnvHelper::deleteGlobalRef(jobject obj) {
+    if (obj) deleteGlobalRef(getJNIEnv(), obj);
+}
+
+jclass JavaEnvHelper::getJClass(const std::string&) {
+    return nullptr;
+}
+
+jobject JavaEnvHelper::getJObject(jclass javaClass) {
+    JNIEnv* env = getJNIEnv();
+    if (!env || !javaClass) return nullptr;
+    jobject object = env->AllocObject(javaClass);
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        return nullptr;
+    }
+    return makeGlobalRef(env, object);
+}
+
+jobject JavaEnvHelper::getJObject(const std::string& name) {
+    return getJObject(getJClass(name));
+}
+
+}  // namespace platform

@@ -1,0 +1,142 @@
+#include "platform/system/QUVInternalLibManager.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/core/Clock.h"
+#include "engine/graphics/Image.h"
+#include "platform/moregames/MoreGamesJNI.h"
+#include "platform/system/NewBlastJNI.h"
+#include "platform/system/QUVInternalLibNetworkDelegate.h"
+#include "platform/system/SystemFunctionJNI.h"
+
+namespace platform {
+
+namespace {
+constexpr int kMoreGamesFromSystem = 1;
+
+SystemFunctionJNI* systemFunction() {
+    return SystemFunctionJNI::getInstance();
+}
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+bool isDirectory(const char* path) {
+    struct stat info {};
+    return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+}  // namespace
+
+QUVInternalLibManager* QUVInternalLibManager::getInstance() {
+    static auto* instance = new QUVInternalLibManager();
+    return instance;
+}
+
+void QUVInternalLibManager::setNetworkDelegate(QUVInternalLibNetworkDelegate* delegate) {
+    networkDelegate_ = delegate;
+    if (systemFunction()->isNetworkIsReady() && networkDelegate_) networkDelegate_->networkIsReady();
+}
+
+void QUVInternalLibManager::showNetworkAlert() {
+    systemFunction()->showNetworkDlg();
+}
+void QUVInternalLibManager::popAlertDialog(const std::string& text) {
+    systemFunction()->popAlertDialog(text);
+}
+bool QUVInternalLibManager::checkNetworkAvailable() {
+    return systemFunction()->checkNetworkAvailable();
+}
+bool QUVInternalLibManager::isTablet() {
+    return systemFunction()->isTabletAvailable();
+}
+void QUVInternalLibManager::rateUs() {
+    systemFunction()->rateUs();
+}
+
+void QUVInternalLibManager::sendEmail(const std::string& subject, const std::string& body) {
+    systemFunction()->sendEmail(subject, body);
+}
+
+void QUVInternalLibManager::sendEmailAndFilePic(const std::string& subject, const std::string& body,
+                                                const std::string& picturePath) {
+    systemFunction()->sendEmailAndFilePic(subject, body, picturePath);
+}
+
+void QUVInternalLibManager::endSession() {
+    systemFunction()->endSession();
+}
+bool QUVInternalLibManager::hasRated() {
+    return systemFunction()->hasRated();
+}
+void QUVInternalLibManager::showMoreGames() {
+    MoreGamesJNI::getInstance()->show(kMoreGamesFromSystem, nullptr);
+}
+void QUVInternalLibManager::doNewsBlast() {
+    NewBlastJNI::getInstance()->doNewsBlast();
+}
+void QUVInternalLibManager::refreshDCIM(const std::string& path) {
+    systemFunction()->refreshDCIM(path);
+}
+std::string QUVInternalLibManager::getSDCardPath() {
+    return systemFunction()->getSdCardPath();
+}
+void QUVInternalLibManager::makeToast(const std::string& text) {
+    systemFunction()->makeToast(text);
+}
+int QUVInternalLibManager::listAssetFiles(const std::string& folder) {
+    return systemFunction()->listAssetFiles(folder);
+}
+float QUVInternalLibManager::densityScale() {
+    return systemFunction()->densityScale();
+}
+
+void QUVInternalLibManager::saveToAlbum(engine::Image* image, std::function<void(bool)> done, std::string album) {
+    auto finish = [&done](bool saved) {
+        if (done) done(saved);
+    };
+    std::string storage = getSDCardPath();
+    // Without a storage path the album would land at the root of the file system.
+    if (storage.empty() || !image) return finish(false);
+
+    std::string folder = storage + "/" + album;
+    createDirectory(folder.c_str());
+    std::string stamp = timeStamp(engine::Clock::now());
+    std::printf("%s\n", stamp.c_str());
+    std::string path = albumFilePath(folder, stamp);
+    finish(image->saveToFile(path, true));
+    refreshDCIM(path);
+}
+
+std::string QUVInternalLibManager::timeStamp(double epochSeconds) {
+    auto seconds = static_cast<std::time_t>(epochSeconds);
+    std::tm local{};
+    ::localtime_r(&seconds, &local);
+    char buffer[100] = {};
+    std::snprintf(buffer, sizeof buffer, "%d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return buffer;
+}
+
+// Two photos in the same second must not share a name, or the second would silently replace the first.
+std::string QUVInternalLibManager::albumFilePath(const std::string& folder, const std::string& stamp) {
+    std::string path = folder + "/" + stamp + ".jpg";
+    for (int counter = 2; exists(path); ++counter) path = folder + "/" + stamp + "-" + std::to_string(counter) + ".jpg";
+    return path;
+}
+
+bool QUVInternalLibManager::createDirectory(const char* path) {
+    mode_t previous = ::umask(0);
+    int result = ::mkdir(path, 0777);
+    int error = errno;
+    ::umask(previous);
+    if (result == 0) return true;
+    return error == EEXIST && isDirectory(path);
+}
+
+}  // namespace platform
