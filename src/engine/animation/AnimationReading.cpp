@@ -68,11 +68,10 @@ int findBone(const std::vector<BoneData>& bones, const std::string& name) {
     return -1;
 }
 
-KeyEase readEase(DataValue ease) {
-    if (!ease.exists()) return KeyEase::Linear;
-    std::optional<KeyEase> named = keyEaseNamed(ease.text());
-    if (!named && ease.good()) ease.fail("is not an ease");
-    return named.value_or(KeyEase::Linear);
+ui::KeyEase readEase(DataValue ease) {
+    ui::KeyEase named = ui::KeyEase::Linear;
+    if (ease.exists() && !ui::keyEaseFromName(ease.text(), named) && ease.good()) ease.fail("is not an ease");
+    return named;
 }
 
 }  // namespace engine::animation_reading
