@@ -147,36 +147,48 @@ Color4B SkeletonNode::vertexColor(const Slot& slot, const Color4F& attachmentCol
 void SkeletonNode::drawSlot(Renderer& renderer, const AffineTransform& transform, Slot& slot) {
     Attachment* attachment = slot.getAttachment();
     if (!attachment) return;
-    BlendFunc blend = slot.getData().blendFunc();
-    if (attachment->getType() == AttachmentType::Region) {
-        auto* region = static_cast<RegionAttachment*>(attachment);
-        QuadCorners corners = region->computeWorldVertices(slot.getBone());
-        slot.setCorners(corners.movedBy(getPosition()));
-        Texture2D* texture = textureOf(region->getRegion());
-        Color4B color = vertexColor(slot, region->color);
-        if (!texture || color.a == 0) return;
-        const QuadCorners& uvs = region->getUVs();
-        Quad2D quad{{corners.topLeft, color, uvs.topLeft},
-                    {corners.bottomLeft, color, uvs.bottomLeft},
-                    {corners.topRight, color, uvs.topRight},
-                    {corners.bottomRight, color, uvs.bottomRight}};
-        renderer.addQuad(texture->getName(), getGLProgramState(), blend, quad, transform, getGlobalZOrder());
-        return;
+    switch (attachment->getType()) {
+        case AttachmentType::Region:
+            return drawRegion(renderer, transform, slot, *static_cast<RegionAttachment*>(attachment));
+        case AttachmentType::Mesh:
+        case AttachmentType::WeightedMesh:
+            return drawMesh(renderer, transform, slot, *static_cast<MeshAttachment*>(attachment));
+        case AttachmentType::BoundingBox:
+            return;
     }
-    if (attachment->getType() != AttachmentType::Mesh && attachment->getType() != AttachmentType::WeightedMesh) return;
-    auto* mesh = static_cast<MeshAttachment*>(attachment);
-    Texture2D* texture = textureOf(mesh->getRegion());
-    Color4B color = vertexColor(slot, mesh->color);
-    if (!texture || color.a == 0 || mesh->triangles.empty()) return;
-    mesh->computeWorldVertices(*skeleton_, slot, worldScratch_);
-    const std::vector<Vec2>& uvs = mesh->getUVs();
-    std::size_t count = std::min(worldScratch_.size(), uvs.size());
-    vertexScratch_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) vertexScratch_[i] = {worldScratch_[i], color, uvs[i]};
-    if (count < mesh->getVertexCount()) return;  // the game changed the mesh without updating it
-    Triangles2D triangles{vertexScratch_.data(), static_cast<uint32_t>(count), mesh->triangles.data(),
-                          static_cast<uint32_t>(mesh->triangles.size())};
-    renderer.addTriangles(texture->getName(), getGLProgramState(), blend, triangles, transform, getGlobalZOrder());
+}
+
+void SkeletonNode::drawRegion(Renderer& renderer, const AffineTransform& transform, Slot& slot,
+                              const RegionAttachment& region) {
+    QuadCorners corners = region.computeWorldVertices(slot.getBone());
+    slot.setCorners(corners.movedBy(getPosition()));
+    Texture2D* texture = textureOf(region.getRegion());
+    Color4B color = vertexColor(slot, region.color);
+    if (!texture || color.a == 0) return;
+    const QuadCorners& uvs = region.getUVs();
+    Quad2D quad{{corners.topLeft, color, uvs.topLeft},
+                {corners.bottomLeft, color, uvs.bottomLeft},
+                {corners.topRight, color, uvs.topRight},
+                {corners.bottomRight, color, uvs.bottomRight}};
+    renderer.addQuad(texture->getName(), getGLProgramState(), slot.getData().blendFunc(), quad, transform,
+                     getGlobalZOrder());
+}
+
+void SkeletonNode::drawMesh(Renderer& renderer, const AffineTransform& transform, const Slot& slot,
+                            const MeshAttachment& mesh) {
+    Texture2D* texture = textureOf(mesh.getRegion());
+    Color4B color = vertexColor(slot, mesh.color);
+    const std::vector<Vec2>& uvs = mesh.getUVs();
+    // A mesh the game changed without updating its texture coordinates draws nothing.
+    if (!texture || color.a == 0 || mesh.triangles.empty() || uvs.size() != mesh.getVertexCount()) return;
+    mesh.computeWorldVertices(*skeleton_, slot, worldScratch_);
+    if (worldScratch_.size() != uvs.size()) return;
+    vertexScratch_.resize(uvs.size());
+    for (std::size_t i = 0; i < uvs.size(); ++i) vertexScratch_[i] = {worldScratch_[i], color, uvs[i]};
+    Triangles2D triangles{vertexScratch_.data(), static_cast<uint32_t>(vertexScratch_.size()), mesh.triangles.data(),
+                          static_cast<uint32_t>(mesh.triangles.size())};
+    renderer.addTriangles(texture->getName(), getGLProgramState(), slot.getData().blendFunc(), triangles, transform,
+                          getGlobalZOrder());
 }
 
 }  // namespace engine

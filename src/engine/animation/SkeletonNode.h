@@ -11,6 +11,8 @@ namespace engine {
 
 class Atlas;
 class Bone;
+class MeshAttachment;
+class RegionAttachment;
 class Skeleton;
 class SkeletonData;
 class SkeletonTracks;
@@ -63,6 +65,8 @@ protected:
 
 private:
     void drawSlot(Renderer& renderer, const AffineTransform& transform, Slot& slot);
+    void drawRegion(Renderer& renderer, const AffineTransform& transform, Slot& slot, const RegionAttachment& region);
+    void drawMesh(Renderer& renderer, const AffineTransform& transform, const Slot& slot, const MeshAttachment& mesh);
     Color4B vertexColor(const Slot& slot, const Color4F& attachmentColor) const;
 
     std::unique_ptr<Atlas> atlas_;
