@@ -37,7 +37,8 @@ void DesktopLoop::run() {
     double interval = Director::getInstance()->getAnimationInterval();
     double next = seconds() + interval;
     while (!finished()) {
-        waitForEvents(background_ ? -1 : next - seconds());
+        // A frame that ran late leaves no time to wait, which must not read as waiting for ever.
+        waitForEvents(background_ ? -1 : std::max(0.0, next - seconds()));
         if (background_) {
             next = seconds() + interval;
             continue;
