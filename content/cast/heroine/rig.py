@@ -350,7 +350,8 @@ def swing(extremes, ease="sineInOut"):
 
 
 def blink_keys(blinks):
-    keys = []
+    # the eyes are open from the start: before its first key a track holds that key's value
+    keys = [{"time": 0, "value": None}]
     for start, length in blinks:
         keys += [{"time": start, "value": CLOSED_EYES}, {"time": start + length, "value": None}]
     return keys
