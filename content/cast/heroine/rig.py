@@ -79,6 +79,8 @@ PART_BONES = {
 # The close-up ends at the shoulders; these parts lie wholly below anything a frame shows.
 BELOW_THE_CLOSE_UP = {"hand_left", "hand_right", "leg_left", "leg_right", "foot_left", "foot_right", "shoes"}
 CLOSED_EYES = "eyes_closed"
+# Make-up lies over the features and under the fringe: its slots follow this part.
+PAINT_AFTER = "brow_right"
 
 IDLE_SECONDS = 8.0
 BREATH_SECONDS = 4.0
@@ -133,7 +135,6 @@ class Parts:
     """parts.json: each part's canvas (x right, y down) placed in the torso's space, pivot on attach point."""
 
     def __init__(self, doc):
-        self.doc = doc
         self.by_name = {p["name"]: p for p in doc["parts"]}
         self.order = doc["order"]
         self._world = {}
@@ -243,7 +244,7 @@ def home_figure(parts):
     shoes = parts.by_name["shoes"]
     _, soles = apply(parts.world("shoes"), shoes["size"][0] / 2, shoes["size"][1] - DRAWN_RIM)
     placement = mul(move(0, SOLES_AT), mul(scale(k, -k), move(0, -soles)))
-    return Figure(parts, placement, [n for n in parts.order])
+    return Figure(parts, placement, list(parts.order))
 
 
 def make_figure(parts):
@@ -283,12 +284,12 @@ def bones_holding(part_names):
     return needed
 
 
-def part_slot(figure, worlds, name, slot=None):
+def part_slot(figure, worlds, name):
     bone = PART_BONES.get(name, "head")
     region, box = figure.region_of(name)
     shared = None if region["name"] == name else region["name"]
     attachment = figure.attachment(figure.canvas_map(name), worlds[bone], box, region["size"], shared)
-    return {"name": slot or name, "bone": bone}, name, attachment
+    return {"name": name, "bone": bone}, name, attachment
 
 
 def face_slot(figure, worlds, slot, face_box, region_name):
@@ -301,8 +302,8 @@ def face_slot(figure, worlds, slot, face_box, region_name):
     return {"name": slot, "bone": "head"}, slot, attachment
 
 
-def skeleton(figure, slots, animation):
-    doc = {"format": "skeleton", "version": 1, "bones": figure.bones, "slots": [], "skins": {"default": {}},
+def skeleton(bones, slots, animation):
+    doc = {"format": "skeleton", "version": 1, "bones": bones, "slots": [], "skins": {"default": {}},
            "animations": {"animation": animation}}
     for slot, attachment_name, attachment, shown in slots:
         if shown:
@@ -314,30 +315,31 @@ def skeleton(figure, slots, animation):
 
 def build_home(parts):
     figure = home_figure(parts)
-    figure.bones, worlds = bones_of(figure, {b[0] for b in BONES})
+    bones, worlds = bones_of(figure, {b[0] for b in BONES})
     slots = []
     for name in figure.parts_shown:
         slot, attachment_name, attachment = part_slot(figure, worlds, name)
         slots.append((slot, attachment_name, attachment, name != CLOSED_EYES))
-        if name == "brow_right":
+        if name == PAINT_AFTER:
             slots.append(face_slot(figure, worlds, "model/makeup", [0, 0, FACE_WINDOW, FACE_WINDOW], "makeup")
                          + (True,))
-    return figure, skeleton(figure, slots, idle_animation())
+    return figure, skeleton(bones, slots, idle_animation())
 
 
 def build_make(parts):
     figure = make_figure(parts)
-    figure.bones, worlds = bones_of(figure, bones_holding(figure.parts_shown))
+    bones, worlds = bones_of(figure, bones_holding(figure.parts_shown))
     slots = []
     for name in figure.parts_shown:
         slot, attachment_name, attachment = part_slot(figure, worlds, name)
         slots.append((slot, attachment_name, attachment, name != CLOSED_EYES))
         if name == CLOSED_EYES:
-            close = dict(part_slot(figure, worlds, name, slot="close_eye")[0], color="#ffffff00")
+            # the game fades this one in itself, so it starts shown but transparent
+            close = {"name": "close_eye", "bone": slot["bone"], "color": "#ffffff00"}
             slots.append((close, attachment_name, attachment, True))
-        if name == "brow_right":
+        if name == PAINT_AFTER:
             slots += [face_slot(figure, worlds, slot, box, slot) + (True,) for slot, box in PAINT_SLOTS]
-    doc = skeleton(figure, slots, blink_animation())
+    doc = skeleton(bones, slots, blink_animation())
     check_make_geometry(doc)
     return figure, doc
 
@@ -498,8 +500,13 @@ def outputs():
 
 def main(argv):
     check = "--check" in argv
+    try:
+        made = outputs()
+    except ValueError as e:
+        print(f"error: content/cast/heroine: {e}", file=sys.stderr)
+        return 1
     stale = []
-    for file, text in outputs().items():
+    for file, text in made.items():
         path = os.path.join(HERE, file)
         old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
         if old == text:
