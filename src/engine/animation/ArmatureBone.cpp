@@ -2,6 +2,7 @@
 
 #include "engine/animation/Armature.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -11,8 +12,21 @@ ArmatureBone::ArmatureBone(const ArmatureBoneData& data, ArmatureBone* parent, A
 
 ArmatureBone::~ArmatureBone() = default;
 
+namespace {
+void blendPicture(Node* display, const BlendFunc& blend) {
+    if (auto* sprite = dynamic_cast<Sprite*>(display)) sprite->setBlendFunc(blend);
+}
+}  // namespace
+
+void ArmatureBone::setBlendFunc(const BlendFunc& blend) {
+    blend_ = blend;
+    blendSet_ = true;
+    for (const Ptr<Node>& display : displays_) blendPicture(display, blend);
+}
+
 void ArmatureBone::addDisplay(Node* display, int index) {
     if (!display) return;
+    if (blendSet_) blendPicture(display, blend_);
     if (index >= 0 && static_cast<std::size_t>(index) < displays_.size()) {
         displays_[static_cast<std::size_t>(index)] = display;
     } else {

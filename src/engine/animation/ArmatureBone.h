@@ -5,6 +5,7 @@
 #include "engine/animation/ArmatureBoneData.h"
 #include "engine/animation/Bone.h"
 #include "engine/core/Ptr.h"
+#include "engine/graphics/BlendFunc.h"
 
 namespace engine {
 
@@ -32,6 +33,10 @@ public:
     // The display shown now, or null.
     Node* getDisplayRenderNode() const { return getDisplay(displayIndex_); }
 
+    // Every picture the bone shows, now and once added later, draws with it; until then each keeps its own.
+    void setBlendFunc(const BlendFunc& blend);
+    const BlendFunc& getBlendFunc() const { return blend_; }
+
     // The bone's space onto the armature's.
     const AffineTransform& getNodeToArmatureTransform() const { return getWorldTransform(); }
     AffineTransform getNodeToWorldTransform() const;
@@ -41,6 +46,8 @@ private:
     Armature& armature_;
     std::vector<Ptr<Node>> displays_;
     int displayIndex_ = ArmatureBoneData::kHidden;
+    BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
+    bool blendSet_ = false;
 };
 
 }  // namespace engine

@@ -161,6 +161,22 @@ TEST_F(ArmatureTest, DisplaysDrawAtTheirBonesInOrderOfZ) {
     EXPECT_COLOUR(screenAt(shot, {320, 480}), kBlack);
 }
 
+TEST_F(ArmatureTest, ABonesBlendReachesThePicturesItShowsAndThoseAddedLater) {
+    Armature* armature = Armature::create("flower");
+    armature->setPosition(320, 480);
+    ArmatureBone* bloom = armature->getBone("bloom");
+    bloom->setBlendFunc({BlendFunc::kOne, BlendFunc::kOne});
+    EXPECT_COLOUR(screenAt(drawScreen(armature), {320, 580}), (Color4B{255, 0, 255, 255}))
+        << "the red bloom added to the blue behind it";
+
+    Sprite* later = Sprite::create(writeSolidPicture("later.png", 10, 10, kGreen));
+    bloom->addDisplay(later, 0);
+    EXPECT_EQ(later->getBlendFunc(), (BlendFunc{BlendFunc::kOne, BlendFunc::kOne}));
+    Sprite* untouched = Sprite::create("later.png");
+    armature->getBone("bare")->addDisplay(untouched, 0);
+    EXPECT_EQ(untouched->getBlendFunc(), BlendFunc::ALPHA_PREMULTIPLIED) << "other bones leave theirs alone";
+}
+
 TEST_F(ArmatureTest, MovementsReportStartCompleteAndEventsOnce) {
     Armature* armature = makeOnStage();
     armature->getAnimation()->play("grow");
