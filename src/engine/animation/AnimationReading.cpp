@@ -68,9 +68,9 @@ int findBone(const std::vector<BoneData>& bones, const std::string& name) {
     return -1;
 }
 
-ui::KeyEase readEase(DataValue ease) {
-    ui::KeyEase named = ui::KeyEase::Linear;
-    if (ease.exists() && !ui::keyEaseFromName(ease.text(), named) && ease.good()) ease.fail("is not an ease");
+KeyEase readEase(DataValue ease) {
+    KeyEase named = KeyEase::Linear;
+    if (ease.exists() && !keyEaseFromName(ease.text(), named) && ease.good()) ease.fail("is not an ease");
     return named;
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/animation/BoneData.h"
 #include "engine/animation/DataReader.h"
-#include "engine/animation/KeyTrack.h"
+#include "engine/keys/KeyTrack.h"
 
 namespace engine {
 
@@ -39,7 +39,7 @@ struct KeyPlace {
 inline constexpr KeyPlace kKeysInSeconds{"time", false, 600};
 inline constexpr KeyPlace kKeysInFrames{"frame", true, 60 * 600};
 
-ui::KeyEase readEase(DataValue ease);
+KeyEase readEase(DataValue ease);
 
 // A list of keys {PLACE, "value", "ease"} in strictly increasing order; `readValue(DataValue)` reads a value.
 template <typename T, typename ReadValue>
@@ -51,7 +51,7 @@ void readKeys(DataValue list, const KeyPlace& place, ReadValue readValue, KeyTra
         float at = place.whole ? static_cast<float>(atValue.integer(0, 0, static_cast<int>(place.most)))
                                : atValue.number(0, 0, place.most);
         T value = readValue(key.need("value"));
-        ui::KeyEase ease = readEase(key["ease"]);
+        KeyEase ease = readEase(key["ease"]);
         if (i > 0 && at <= track.lastAt()) atValue.fail("must come after the key before it");
         track.add(at, std::move(value), ease);
     }

@@ -50,19 +50,19 @@ KeyTrack<T> readTrack(const LayoutFields& keys, const char* name, ReadValue read
     for (std::size_t i = 0; i < list->size(); ++i) {
         std::string where = indexed(keys.at(name), i);
         LayoutFields key((*list)[i], where);
-        Key<T> k;
         key.require("frame");
-        k.frame = key.integer("frame", 0, 0, LayoutReader::kMostFrame);
-        if (k.frame <= previous) {
+        int frame = key.integer("frame", 0, 0, LayoutReader::kMostFrame);
+        if (frame <= previous) {
             throw LayoutError(key.at("frame"),
                               "must be later than the key before it (" + std::to_string(previous) + ")");
         }
-        previous = k.frame;
+        previous = frame;
         key.require("value");
-        k.value = readValue((*list)[i].at("value"), key.at("value"));
-        std::string ease = key.text("ease", "linear");
-        if (!keyEaseFromName(ease, k.ease)) throw LayoutError(key.at("ease"), "is not an ease: " + ease);
-        track.add(k);
+        T value = readValue((*list)[i].at("value"), key.at("value"));
+        std::string name = key.text("ease", "linear");
+        KeyEase ease = KeyEase::Linear;
+        if (!keyEaseFromName(name, ease)) throw LayoutError(key.at("ease"), "is not an ease: " + name);
+        track.add(static_cast<float>(frame), value, ease);
     }
     return track;
 }
