@@ -48,7 +48,7 @@ KeyTrack<T> readTrack(const LayoutFields& keys, const char* name, ReadValue read
     if (!list) return track;
     int previous = -1;
     for (std::size_t i = 0; i < list->size(); ++i) {
-        std::string where = indexed(keys.at(name), i);
+        std::string where = indexPath(keys.at(name), i);
         LayoutFields key((*list)[i], where);
         key.require("frame");
         int frame = key.integer("frame", 0, 0, LayoutReader::kMostFrame);
@@ -247,7 +247,7 @@ void Builder::addChildren(Node* node, const LayoutFields& fields, int depth) {
     const json* children = fields.array("children", LayoutReader::kMostChildren);
     if (!children) return;
     for (std::size_t i = 0; i < children->size(); ++i) {
-        Ptr<Node> child = widget((*children)[i], indexed(fields.at("children"), i), depth + 1);
+        Ptr<Node> child = widget((*children)[i], indexPath(fields.at("children"), i), depth + 1);
         node->addChild(child, child->getLocalZOrder());
     }
 }
@@ -259,7 +259,7 @@ void readAnimations(const LayoutFields& top, Timeline* timeline) {
     if (!list) return;
     std::set<std::string> names;
     for (std::size_t i = 0; i < list->size(); ++i) {
-        LayoutFields fields((*list)[i], indexed("animations", i));
+        LayoutFields fields((*list)[i], indexPath("animations", i));
         Timeline::Animation animation;
         fields.require("name");
         animation.name = LayoutFields::nameValue((*list)[i].at("name"), fields.at("name"));
