@@ -11,8 +11,8 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Director.h"
-#include "framework/helpers/CMVisibleRect.h"
 #include "engine/scene/Scene.h"
+#include "framework/helpers/CMVisibleRect.h"
 #include "support/Player.h"
 
 namespace lab {

@@ -27,16 +27,16 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? "" : full.substr(0, slash + 1);
 }
 
-void readBones(DataValue list, float scale, std::vector<BoneData>& bones) {
+void readBones(JsonValue list, float scale, std::vector<BoneData>& bones) {
     std::size_t count = list.list(kMaxBones);
     if (count == 0 && list.good()) return list.fail("needs at least its root bone");
     std::unordered_map<std::string, int> earlier;
     bones.reserve(count);
     for (std::size_t i = 0; i < count && list.good(); ++i) {
-        DataValue entry = list[i];
+        JsonValue entry = list[i];
         BoneData bone;
         bone.name = entry.need("name").text();
-        DataValue parent = entry["parent"];
+        JsonValue parent = entry["parent"];
         if (i == 0 && parent.exists()) parent.fail("the first bone is the root and has no parent");
         if (i > 0 && !parent.exists()) entry.fail("only the first bone may be without a parent");
         if (parent.exists()) {
@@ -68,9 +68,9 @@ int findBone(const std::vector<BoneData>& bones, const std::string& name) {
     return -1;
 }
 
-ui::KeyEase readEase(DataValue ease) {
-    ui::KeyEase named = ui::KeyEase::Linear;
-    if (ease.exists() && !ui::keyEaseFromName(ease.text(), named) && ease.good()) ease.fail("is not an ease");
+KeyEase readEase(JsonValue ease) {
+    KeyEase named = KeyEase::Linear;
+    if (ease.exists() && !keyEaseFromName(ease.text(), named) && ease.good()) ease.fail("is not an ease");
     return named;
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/animation/BoneData.h"
-#include "engine/animation/DataReader.h"
-#include "engine/animation/KeyTrack.h"
+#include "engine/core/JsonReader.h"
+#include "engine/keys/KeyTrack.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ void reportBadFile(const char* what, const std::string& path, const std::string&
 std::string folderOf(const std::string& path);
 
 // Bones listed root first, each after its parent; positions and lengths multiplied by `scale`.
-void readBones(DataValue list, float scale, std::vector<BoneData>& bones);
+void readBones(JsonValue list, float scale, std::vector<BoneData>& bones);
 // The index of the bone of that name, or -1.
 int findBone(const std::vector<BoneData>& bones, const std::string& name);
 
@@ -39,19 +39,19 @@ struct KeyPlace {
 inline constexpr KeyPlace kKeysInSeconds{"time", false, 600};
 inline constexpr KeyPlace kKeysInFrames{"frame", true, 60 * 600};
 
-ui::KeyEase readEase(DataValue ease);
+KeyEase readEase(JsonValue ease);
 
-// A list of keys {PLACE, "value", "ease"} in strictly increasing order; `readValue(DataValue)` reads a value.
+// A list of keys {PLACE, "value", "ease"} in strictly increasing order; `readValue(JsonValue)` reads a value.
 template <typename T, typename ReadValue>
-void readKeys(DataValue list, const KeyPlace& place, ReadValue readValue, KeyTrack<T>& track) {
+void readKeys(JsonValue list, const KeyPlace& place, ReadValue readValue, KeyTrack<T>& track) {
     std::size_t count = list.list(kMaxKeys);
     for (std::size_t i = 0; i < count && list.good(); ++i) {
-        DataValue key = list[i];
-        DataValue atValue = key.need(place.field);
+        JsonValue key = list[i];
+        JsonValue atValue = key.need(place.field);
         float at = place.whole ? static_cast<float>(atValue.integer(0, 0, static_cast<int>(place.most)))
                                : atValue.number(0, 0, place.most);
         T value = readValue(key.need("value"));
-        ui::KeyEase ease = readEase(key["ease"]);
+        KeyEase ease = readEase(key["ease"]);
         if (i > 0 && at <= track.lastAt()) atValue.fail("must come after the key before it");
         track.add(at, std::move(value), ease);
     }

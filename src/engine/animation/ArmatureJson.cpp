@@ -5,7 +5,7 @@
 
 #include "engine/animation/AnimationReading.h"
 #include "engine/animation/ArmatureData.h"
-#include "engine/animation/DataReader.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ constexpr std::size_t kMaxEvents = 1000;
 constexpr int kMaxFrames = 60 * 600;
 constexpr float kMaxOpacity = 255;
 
-void checkDisplayIndex(DataValue value, int index, const ArmatureBoneData& bone) {
+void checkDisplayIndex(JsonValue value, int index, const ArmatureBoneData& bone) {
     int count = static_cast<int>(bone.displays.size());
     if (value.good() && index != ArmatureBoneData::kHidden && index >= count) {
         value.fail("display " + std::to_string(index) + " is out of range: the bone has " + std::to_string(count) +
@@ -28,7 +28,7 @@ void checkDisplayIndex(DataValue value, int index, const ArmatureBoneData& bone)
     }
 }
 
-void checkLastKey(DataValue track, float lastAt, int frames) {
+void checkLastKey(JsonValue track, float lastAt, int frames) {
     if (track.good() && lastAt > static_cast<float>(frames)) {
         track.fail("has a key after the movement's last frame (" + std::to_string(frames) + ")");
     }
@@ -43,11 +43,11 @@ std::vector<Ptr<ArmatureData>> ArmatureJson::readFile(const std::string& path) {
         return {};
     }
     folder_ = folderOf(path);
-    DataReader reader(*text);
-    DataValue root = reader.root();
+    JsonReader reader(*text);
+    JsonValue root = reader.root();
     if (root.need("format").text() != kWhat && reader.ok()) root["format"].fail("must be \"armature\"");
     root.need("version").integer(1, 1, 1);
-    DataValue list = root.need("armatures");
+    JsonValue list = root.need("armatures");
     std::size_t count = list.list(kMaxArmatures);
     std::vector<Ptr<ArmatureData>> armatures;
     std::unordered_set<std::string> names;
@@ -64,24 +64,24 @@ std::vector<Ptr<ArmatureData>> ArmatureJson::readFile(const std::string& path) {
     return armatures;
 }
 
-Ptr<ArmatureData> ArmatureJson::readArmature(DataValue entry) const {
+Ptr<ArmatureData> ArmatureJson::readArmature(JsonValue entry) const {
     Ptr<ArmatureData> armature = ArmatureData::createHeld(entry.need("name").text());
-    DataValue bones = entry.need("bones");
+    JsonValue bones = entry.need("bones");
     std::vector<BoneData> plain;
     readBones(bones, 1, plain);
     for (std::size_t i = 0; i < plain.size() && entry.good(); ++i) {
         ArmatureBoneData bone;
         bone.bone = std::move(plain[i]);
-        DataValue fields = bones[i];
+        JsonValue fields = bones[i];
         bone.z = fields["z"].integer(0, -100000, 100000);
         readDisplays(fields, bone);
-        DataValue shown = fields["display"];
+        JsonValue shown = fields["display"];
         bone.display = shown.integer(bone.displays.empty() ? ArmatureBoneData::kHidden : 0, -1,
                                      static_cast<int>(kMaxDisplays) - 1);
         checkDisplayIndex(shown, bone.display, bone);
         armature->bones.push_back(std::move(bone));
     }
-    DataValue movements = entry["movements"];
+    JsonValue movements = entry["movements"];
     std::size_t count = movements.list(kMaxMovements);
     std::unordered_set<std::string> names;
     for (std::size_t i = 0; i < count && entry.good(); ++i) {
@@ -92,11 +92,11 @@ Ptr<ArmatureData> ArmatureJson::readArmature(DataValue entry) const {
     return armature;
 }
 
-void ArmatureJson::readDisplays(DataValue entry, ArmatureBoneData& bone) const {
-    DataValue list = entry["displays"];
+void ArmatureJson::readDisplays(JsonValue entry, ArmatureBoneData& bone) const {
+    JsonValue list = entry["displays"];
     std::size_t count = list.list(kMaxDisplays);
     for (std::size_t i = 0; i < count && list.good(); ++i) {
-        DataValue fields = list[i];
+        JsonValue fields = list[i];
         ArmatureDisplayData display;
         display.name = fields.need("image").text();
         display.image = folder_ + display.name;
@@ -110,29 +110,29 @@ void ArmatureJson::readDisplays(DataValue entry, ArmatureBoneData& bone) const {
     }
 }
 
-MovementData ArmatureJson::readMovement(DataValue entry, const ArmatureData& armature) const {
+MovementData ArmatureJson::readMovement(JsonValue entry, const ArmatureData& armature) const {
     MovementData movement;
     movement.name = entry.need("name").text();
     movement.frames = entry.need("frames").integer(1, 1, kMaxFrames);
     movement.loop = entry["loop"].boolean(false);
-    entry["bones"].forEachField(kMaxBones, [&](const std::string& name, DataValue tracks) {
+    entry["bones"].forEachField(kMaxBones, [&](const std::string& name, JsonValue tracks) {
         MovementData::BoneTrack track;
         track.bone = armature.findBoneIndex(name);
         if (track.bone < 0) return tracks.fail("is not a bone");
         const ArmatureBoneData& bone = armature.bones[static_cast<std::size_t>(track.bone)];
         readKeys(
-            tracks["rotate"], kKeysInFrames, [](DataValue v) { return v.number(); }, track.keys.rotate);
+            tracks["rotate"], kKeysInFrames, [](JsonValue v) { return v.number(); }, track.keys.rotate);
         readKeys(
-            tracks["translate"], kKeysInFrames, [](DataValue v) { return v.pair({}); }, track.keys.translate);
+            tracks["translate"], kKeysInFrames, [](JsonValue v) { return v.pair({}); }, track.keys.translate);
         readKeys(
             tracks["scale"], kKeysInFrames,
-            [](DataValue v) {
+            [](JsonValue v) {
                 return v.pair({1, 1});
             },
             track.keys.scale);
         readKeys(
-            tracks["opacity"], kKeysInFrames, [](DataValue v) { return v.number(0, 0, kMaxOpacity); }, track.opacity);
-        auto display = [&bone](DataValue v) {
+            tracks["opacity"], kKeysInFrames, [](JsonValue v) { return v.number(0, 0, kMaxOpacity); }, track.opacity);
+        auto display = [&bone](JsonValue v) {
             int index = v.integer(0, -1, static_cast<int>(kMaxDisplays) - 1);
             checkDisplayIndex(v, index, bone);
             return index;
@@ -142,7 +142,7 @@ MovementData ArmatureJson::readMovement(DataValue entry, const ArmatureData& arm
         checkLastKey(tracks, last, movement.frames);
         movement.bones.push_back(std::move(track));
     });
-    DataValue events = entry["events"];
+    JsonValue events = entry["events"];
     std::size_t count = events.list(kMaxEvents);
     for (std::size_t i = 0; i < count && entry.good(); ++i) {
         MovementData::Event event;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class ArmatureData;
-class DataValue;
+class JsonValue;
 struct ArmatureBoneData;
 struct MovementData;
 
@@ -20,9 +20,9 @@ public:
     const std::string& getProblem() const { return problem_; }
 
 private:
-    Ptr<ArmatureData> readArmature(DataValue entry) const;
-    void readDisplays(DataValue entry, ArmatureBoneData& bone) const;
-    MovementData readMovement(DataValue entry, const ArmatureData& armature) const;
+    Ptr<ArmatureData> readArmature(JsonValue entry) const;
+    void readDisplays(JsonValue entry, ArmatureBoneData& bone) const;
+    MovementData readMovement(JsonValue entry, const ArmatureData& armature) const;
 
     std::string folder_;
     std::string problem_;

@@ -3,7 +3,7 @@
 #include <unordered_set>
 
 #include "engine/animation/AnimationReading.h"
-#include "engine/animation/DataReader.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -20,14 +20,14 @@ struct PixelPair {
     int a = 0, b = 0;
 };
 
-PixelPair readPixels(DataValue value, PixelPair fallback, int least) {
+PixelPair readPixels(JsonValue value, PixelPair fallback, int least) {
     if (!value.exists()) return fallback;
     if (value.list(2) != 2 && value.good()) value.fail("must be two whole numbers");
     return {value[std::size_t{0}].integer(fallback.a, least, kMaxPixels),
             value[std::size_t{1}].integer(fallback.b, least, kMaxPixels)};
 }
 
-void readRegion(DataValue entry, const AtlasPage& page, AtlasRegion& region) {
+void readRegion(JsonValue entry, const AtlasPage& page, AtlasRegion& region) {
     region.name = entry.need("name").text();
     PixelPair xy = readPixels(entry.need("xy"), {}, 0);
     PixelPair size = readPixels(entry.need("size"), {1, 1}, 1);
@@ -55,14 +55,14 @@ void readRegion(DataValue entry, const AtlasPage& page, AtlasRegion& region) {
     region.v2 = static_cast<float>(xy.b + storedHigh) / pageHigh;
 }
 
-unsigned readFilter(DataValue value) {
+unsigned readFilter(JsonValue value) {
     std::string name = value.text("linear");
     if (name == "nearest") return Texture2D::kNearest;
     if (name != "linear") value.fail("must be linear or nearest");
     return Texture2D::kLinear;
 }
 
-unsigned readWrap(DataValue value) {
+unsigned readWrap(JsonValue value) {
     std::string name = value.text("clamp");
     if (name == "repeat") return Texture2D::kRepeat;
     if (name != "clamp") value.fail("must be clamp or repeat");
@@ -85,21 +85,21 @@ std::unique_ptr<Atlas> Atlas::load(const std::string& path) {
 }
 
 bool Atlas::read(const std::string& text, std::string& problem) {
-    DataReader reader(text);
-    DataValue root = reader.root();
+    JsonReader reader(text);
+    JsonValue root = reader.root();
     if (root.need("format").text() != "atlas" && reader.ok()) root["format"].fail("must be \"atlas\"");
     root.need("version").integer(1, 1, 1);
-    DataValue pages = root.need("pages");
+    JsonValue pages = root.need("pages");
     std::size_t pageCount = pages.list(kMaxPages);
     std::unordered_set<std::string> names;
     for (std::size_t p = 0; p < pageCount && reader.ok(); ++p) {
-        DataValue entry = pages[p];
+        JsonValue entry = pages[p];
         Ptr<AtlasPage> page = AtlasPage::create(entry.need("file").text());
         PixelPair size = readPixels(entry.need("size"), {1, 1}, 1);
         page->width = size.a, page->height = size.b;
         page->minFilter = page->magFilter = readFilter(entry["filter"]);
         page->uWrap = page->vWrap = readWrap(entry["wrap"]);
-        DataValue regions = entry.need("regions");
+        JsonValue regions = entry.need("regions");
         std::size_t regionCount = regions.list(kMaxRegions);
         for (std::size_t r = 0; r < regionCount && reader.ok(); ++r) {
             auto region = std::make_unique<AtlasRegion>();

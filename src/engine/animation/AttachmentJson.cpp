@@ -5,9 +5,9 @@
 #include "engine/animation/AnimationReading.h"
 #include "engine/animation/Atlas.h"
 #include "engine/animation/BoundingBoxAttachment.h"
-#include "engine/animation/DataReader.h"
 #include "engine/animation/RegionAttachment.h"
 #include "engine/animation/SkeletonData.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ constexpr std::size_t kLeastPolygon = 3;
 constexpr float kWeightSlack = 0.01f;
 }  // namespace
 
-std::unique_ptr<Attachment> AttachmentJson::read(DataValue entry, const std::string& name) const {
+std::unique_ptr<Attachment> AttachmentJson::read(JsonValue entry, const std::string& name) const {
     std::string kind = entry.need("kind").text();
     if (!entry.good()) return nullptr;
     if (kind == "region") return readRegion(entry, name);
@@ -29,14 +29,14 @@ std::unique_ptr<Attachment> AttachmentJson::read(DataValue entry, const std::str
     return nullptr;
 }
 
-AtlasRegion* AttachmentJson::findRegion(DataValue entry, const std::string& name) const {
+AtlasRegion* AttachmentJson::findRegion(JsonValue entry, const std::string& name) const {
     std::string regionName = entry["region"].text(name);
     AtlasRegion* region = atlas_.findRegion(regionName);
     if (!region && entry.good()) entry["region"].fail("\"" + regionName + "\" is not in the atlas");
     return region;
 }
 
-std::unique_ptr<Attachment> AttachmentJson::readRegion(DataValue entry, const std::string& name) const {
+std::unique_ptr<Attachment> AttachmentJson::readRegion(JsonValue entry, const std::string& name) const {
     auto region = std::make_unique<RegionAttachment>(name);
     region->x = entry["x"].number() * scale_;
     region->y = entry["y"].number() * scale_;
@@ -52,7 +52,7 @@ std::unique_ptr<Attachment> AttachmentJson::readRegion(DataValue entry, const st
 }
 
 // x, y pairs, at least a triangle's worth, each number within least..most and then multiplied by factor.
-std::vector<Vec2> AttachmentJson::readPairs(DataValue list, float factor, float least, float most) const {
+std::vector<Vec2> AttachmentJson::readPairs(JsonValue list, float factor, float least, float most) const {
     std::size_t count = list.list(2 * kMaxVertices);
     if (list.good() && (count % 2 || count < 2 * kLeastPolygon)) {
         list.fail("must hold x, y pairs, at least " + std::to_string(kLeastPolygon) + " of them");
@@ -64,9 +64,9 @@ std::vector<Vec2> AttachmentJson::readPairs(DataValue list, float factor, float 
     return pairs;
 }
 
-void AttachmentJson::readMeshParts(DataValue entry, MeshAttachment& mesh) const {
+void AttachmentJson::readMeshParts(JsonValue entry, MeshAttachment& mesh) const {
     mesh.regionUVs = readPairs(entry.need("uvs"), 1, 0, 1);
-    DataValue triangles = entry.need("triangles");
+    JsonValue triangles = entry.need("triangles");
     std::size_t count = triangles.list(3 * kMaxVertices);
     if (triangles.good() && (count == 0 || count % 3)) {
         triangles.fail("must hold whole triangles, three indices each");
@@ -80,10 +80,10 @@ void AttachmentJson::readMeshParts(DataValue entry, MeshAttachment& mesh) const 
     mesh.updateUVs();
 }
 
-std::unique_ptr<Attachment> AttachmentJson::readMesh(DataValue entry, const std::string& name) const {
+std::unique_ptr<Attachment> AttachmentJson::readMesh(JsonValue entry, const std::string& name) const {
     auto mesh = std::make_unique<MeshAttachment>(name);
     readMeshParts(entry, *mesh);
-    DataValue vertices = entry.need("vertices");
+    JsonValue vertices = entry.need("vertices");
     mesh->vertices = readPairs(vertices, scale_, -1e30f, 1e30f);
     if (entry.good() && mesh->vertices.size() != mesh->regionUVs.size()) {
         vertices.fail("needs one x, y pair for each of the " + std::to_string(mesh->regionUVs.size()) + " uvs");
@@ -91,10 +91,10 @@ std::unique_ptr<Attachment> AttachmentJson::readMesh(DataValue entry, const std:
     return mesh;
 }
 
-std::unique_ptr<Attachment> AttachmentJson::readWeightedMesh(DataValue entry, const std::string& name) const {
+std::unique_ptr<Attachment> AttachmentJson::readWeightedMesh(JsonValue entry, const std::string& name) const {
     auto mesh = std::make_unique<WeightedMeshAttachment>(name);
     readMeshParts(entry, *mesh);
-    DataValue vertices = entry.need("vertices");
+    JsonValue vertices = entry.need("vertices");
     std::size_t count = vertices.list(kMaxVertices);
     if (entry.good() && count != mesh->regionUVs.size()) {
         vertices.fail("needs one list of bones for each of the " + std::to_string(mesh->regionUVs.size()) + " uvs");
@@ -103,13 +103,13 @@ std::unique_ptr<Attachment> AttachmentJson::readWeightedMesh(DataValue entry, co
     return mesh;
 }
 
-std::vector<WeightedMeshAttachment::Influence> AttachmentJson::readInfluences(DataValue list) const {
+std::vector<WeightedMeshAttachment::Influence> AttachmentJson::readInfluences(JsonValue list) const {
     std::size_t count = list.list(WeightedMeshAttachment::kMaxInfluences);
     if (count == 0 && list.good()) list.fail("a vertex needs at least one bone");
     std::vector<WeightedMeshAttachment::Influence> influences;
     float total = 0;
     for (std::size_t i = 0; i < count && list.good(); ++i) {
-        DataValue entry = list[i];
+        JsonValue entry = list[i];
         if (entry.list(4) != 4 && entry.good()) entry.fail("must be [bone, x, y, weight]");
         std::string bone = entry[std::size_t{0}].text();
         WeightedMeshAttachment::Influence influence;
@@ -124,7 +124,7 @@ std::vector<WeightedMeshAttachment::Influence> AttachmentJson::readInfluences(Da
     return influences;
 }
 
-std::unique_ptr<Attachment> AttachmentJson::readBoundingBox(DataValue entry, const std::string& name) const {
+std::unique_ptr<Attachment> AttachmentJson::readBoundingBox(JsonValue entry, const std::string& name) const {
     auto box = std::make_unique<BoundingBoxAttachment>(name);
     box->vertices = readPairs(entry.need("vertices"), scale_, -1e30f, 1e30f);
     return box;

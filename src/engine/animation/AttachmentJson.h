@@ -9,7 +9,7 @@
 namespace engine {
 
 class Atlas;
-class DataValue;
+class JsonValue;
 class SkeletonData;
 struct AtlasRegion;
 
@@ -20,17 +20,17 @@ public:
     AttachmentJson(Atlas& atlas, float scale, const SkeletonData& data) : atlas_(atlas), scale_(scale), data_(data) {}
 
     // Null when the entry is damaged.
-    std::unique_ptr<Attachment> read(DataValue entry, const std::string& name) const;
+    std::unique_ptr<Attachment> read(JsonValue entry, const std::string& name) const;
 
 private:
-    AtlasRegion* findRegion(DataValue entry, const std::string& name) const;
-    std::unique_ptr<Attachment> readRegion(DataValue entry, const std::string& name) const;
-    std::vector<Vec2> readPairs(DataValue list, float factor, float least, float most) const;
-    void readMeshParts(DataValue entry, MeshAttachment& mesh) const;
-    std::unique_ptr<Attachment> readMesh(DataValue entry, const std::string& name) const;
-    std::unique_ptr<Attachment> readWeightedMesh(DataValue entry, const std::string& name) const;
-    std::vector<WeightedMeshAttachment::Influence> readInfluences(DataValue list) const;
-    std::unique_ptr<Attachment> readBoundingBox(DataValue entry, const std::string& name) const;
+    AtlasRegion* findRegion(JsonValue entry, const std::string& name) const;
+    std::unique_ptr<Attachment> readRegion(JsonValue entry, const std::string& name) const;
+    std::vector<Vec2> readPairs(JsonValue list, float factor, float least, float most) const;
+    void readMeshParts(JsonValue entry, MeshAttachment& mesh) const;
+    std::unique_ptr<Attachment> readMesh(JsonValue entry, const std::string& name) const;
+    std::unique_ptr<Attachment> readWeightedMesh(JsonValue entry, const std::string& name) const;
+    std::vector<WeightedMeshAttachment::Influence> readInfluences(JsonValue list) const;
+    std::unique_ptr<Attachment> readBoundingBox(JsonValue entry, const std::string& name) const;
 
     Atlas& atlas_;
     float scale_;

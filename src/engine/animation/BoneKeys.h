@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/BonePose.h"
-#include "engine/animation/KeyTrack.h"
+#include "engine/keys/KeyTrack.h"
 
 namespace engine {
 

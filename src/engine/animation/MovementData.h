@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/BoneKeys.h"
-#include "engine/animation/KeyTrack.h"
+#include "engine/keys/KeyTrack.h"
 
 namespace engine {
 

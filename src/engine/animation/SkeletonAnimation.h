@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/animation/BoneKeys.h"
-#include "engine/animation/KeyTrack.h"
 #include "engine/core/Color.h"
+#include "engine/keys/KeyTrack.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 
 #include "engine/animation/AnimationReading.h"
 #include "engine/animation/AttachmentJson.h"
-#include "engine/animation/DataReader.h"
 #include "engine/animation/SkeletonData.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ constexpr std::size_t kMaxSkins = 200;
 constexpr std::size_t kMaxAttachmentsPerSlot = 200;
 constexpr std::size_t kMaxAnimations = 500;
 
-SlotBlend readBlend(DataValue value) {
+SlotBlend readBlend(JsonValue value) {
     std::string name = value.text("normal");
     if (name == "additive") return SlotBlend::Additive;
     if (name == "multiply") return SlotBlend::Multiply;
@@ -35,8 +35,8 @@ std::unique_ptr<SkeletonData> SkeletonJson::readFile(const std::string& path) {
         problem_ = "missing";
         return nullptr;
     }
-    DataReader reader(*text);
-    DataValue root = reader.root();
+    JsonReader reader(*text);
+    JsonValue root = reader.root();
     if (root.need("format").text() != kWhat && reader.ok()) root["format"].fail("must be \"skeleton\"");
     root.need("version").integer(1, 1, 1);
     auto data = std::make_unique<SkeletonData>();
@@ -53,11 +53,11 @@ std::unique_ptr<SkeletonData> SkeletonJson::readFile(const std::string& path) {
     return data;
 }
 
-void SkeletonJson::readSlots(DataValue list, SkeletonData& data) const {
+void SkeletonJson::readSlots(JsonValue list, SkeletonData& data) const {
     std::size_t count = list.list(kMaxSlots);
     std::unordered_set<std::string> names;
     for (std::size_t i = 0; i < count && list.good(); ++i) {
-        DataValue entry = list[i];
+        JsonValue entry = list[i];
         SlotData slot;
         slot.name = entry.need("name").text();
         std::string bone = entry.need("bone").text();
@@ -71,14 +71,14 @@ void SkeletonJson::readSlots(DataValue list, SkeletonData& data) const {
     }
 }
 
-void SkeletonJson::readSkins(DataValue skins, SkeletonData& data) const {
+void SkeletonJson::readSkins(JsonValue skins, SkeletonData& data) const {
     AttachmentJson reader(atlas_, scale_, data);
-    skins.forEachField(kMaxSkins, [&](const std::string& skinName, DataValue bySlot) {
+    skins.forEachField(kMaxSkins, [&](const std::string& skinName, JsonValue bySlot) {
         auto skin = std::make_unique<Skin>(skinName);
-        bySlot.forEachField(kMaxSlots, [&](const std::string& slotName, DataValue attachments) {
+        bySlot.forEachField(kMaxSlots, [&](const std::string& slotName, JsonValue attachments) {
             int slot = data.findSlotIndex(slotName);
             if (slot < 0) return attachments.fail("is not a slot");
-            attachments.forEachField(kMaxAttachmentsPerSlot, [&](const std::string& name, DataValue entry) {
+            attachments.forEachField(kMaxAttachmentsPerSlot, [&](const std::string& name, JsonValue entry) {
                 if (auto attachment = reader.read(entry, name)) skin->addAttachment(slot, name, std::move(attachment));
             });
         });
@@ -87,7 +87,7 @@ void SkeletonJson::readSkins(DataValue skins, SkeletonData& data) const {
     if (skins.good() && !data.getDefaultSkin()) skins.fail("there must be a skin named \"default\"");
 }
 
-void SkeletonJson::checkSetupAttachments(DataValue slots, const SkeletonData& data) const {
+void SkeletonJson::checkSetupAttachments(JsonValue slots, const SkeletonData& data) const {
     Skin* fallback = data.getDefaultSkin();
     for (std::size_t i = 0; i < data.slots.size() && slots.good(); ++i) {
         const std::string& shown = data.slots[i].attachment;
@@ -106,29 +106,29 @@ bool inSomeSkin(const SkeletonData& data, int slot, const std::string& name) {
 }
 }  // namespace
 
-void SkeletonJson::readAnimations(DataValue animations, SkeletonData& data) const {
+void SkeletonJson::readAnimations(JsonValue animations, SkeletonData& data) const {
     float scale = scale_;
-    animations.forEachField(kMaxAnimations, [&](const std::string& name, DataValue entry) {
+    animations.forEachField(kMaxAnimations, [&](const std::string& name, JsonValue entry) {
         auto animation = std::make_unique<SkeletonAnimation>(name);
-        entry["bones"].forEachField(kMaxBones, [&](const std::string& boneName, DataValue tracks) {
+        entry["bones"].forEachField(kMaxBones, [&](const std::string& boneName, JsonValue tracks) {
             SkeletonAnimation::BoneTrack track;
             track.bone = data.findBoneIndex(boneName);
             if (track.bone < 0) return tracks.fail("is not a bone");
-            auto number = [](DataValue v) { return v.number(); };
-            auto offset = [scale](DataValue v) { return v.pair({}) * scale; };
-            auto factor = [](DataValue v) { return v.pair({1, 1}); };
+            auto number = [](JsonValue v) { return v.number(); };
+            auto offset = [scale](JsonValue v) { return v.pair({}) * scale; };
+            auto factor = [](JsonValue v) { return v.pair({1, 1}); };
             readKeys(tracks["rotate"], kKeysInSeconds, number, track.keys.rotate);
             readKeys(tracks["translate"], kKeysInSeconds, offset, track.keys.translate);
             readKeys(tracks["scale"], kKeysInSeconds, factor, track.keys.scale);
             animation->addBoneTrack(std::move(track));
         });
-        entry["slots"].forEachField(kMaxSlots, [&](const std::string& slotName, DataValue tracks) {
+        entry["slots"].forEachField(kMaxSlots, [&](const std::string& slotName, JsonValue tracks) {
             SkeletonAnimation::SlotTrack track;
             track.slot = data.findSlotIndex(slotName);
             if (track.slot < 0) return tracks.fail("is not a slot");
             readKeys(
-                tracks["color"], kKeysInSeconds, [](DataValue v) { return v.color({}); }, track.color);
-            auto shown = [&](DataValue v) {
+                tracks["color"], kKeysInSeconds, [](JsonValue v) { return v.color({}); }, track.color);
+            auto shown = [&](JsonValue v) {
                 if (v.isNull()) return std::string();
                 std::string shownName = v.text();
                 if (v.good() && !inSomeSkin(data, track.slot, shownName)) v.fail("is in no skin of this slot");

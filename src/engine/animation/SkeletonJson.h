@@ -6,7 +6,7 @@
 namespace engine {
 
 class Atlas;
-class DataValue;
+class JsonValue;
 class SkeletonData;
 
 // Reads a skeleton file against its atlas, with lengths multiplied by a scale. A file that is missing or
@@ -21,10 +21,10 @@ public:
     const std::string& getProblem() const { return problem_; }
 
 private:
-    void readSlots(DataValue list, SkeletonData& data) const;
-    void readSkins(DataValue skins, SkeletonData& data) const;
-    void checkSetupAttachments(DataValue slots, const SkeletonData& data) const;
-    void readAnimations(DataValue animations, SkeletonData& data) const;
+    void readSlots(JsonValue list, SkeletonData& data) const;
+    void readSkins(JsonValue skins, SkeletonData& data) const;
+    void checkSetupAttachments(JsonValue slots, const SkeletonData& data) const;
+    void readAnimations(JsonValue animations, SkeletonData& data) const;
 
     Atlas& atlas_;
     float scale_;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/animation/KeyTrack.h"
+#include "engine/keys/KeyTrack.h"
 
 using namespace engine;
 
@@ -39,20 +39,20 @@ const EaseCase kEaseCases[] = {
 
 TEST(KeyTrackTest, EveryEaseOurFilesNameMovesAKeyTheWayTheyDescribe) {
     for (const EaseCase& c : kEaseCases) {
-        ui::KeyEase ease = ui::KeyEase::Linear;
-        ASSERT_TRUE(ui::keyEaseFromName(c.name, ease)) << c.name;
+        KeyEase ease = KeyEase::Linear;
+        ASSERT_TRUE(keyEaseFromName(c.name, ease)) << c.name;
         KeyTrack<float> track;
         track.add(2, 10, ease);
-        track.add(4, 30, ui::KeyEase::Linear);
+        track.add(4, 30, KeyEase::Linear);
         EXPECT_NEAR(track.sample(2 + 2 * c.u), 10 + 20 * c.expected, 1e-4f) << c.name << " at " << c.u;
     }
 }
 
 TEST(KeyTrackTest, ValuesHoldOutsideTheKeysAndMoveByTheFirstKeysEase) {
     KeyTrack<float> track;
-    track.add(1, 10, ui::KeyEase::QuadIn);
-    track.add(3, 30, ui::KeyEase::Linear);
-    track.add(4, 0, ui::KeyEase::Linear);
+    track.add(1, 10, KeyEase::QuadIn);
+    track.add(3, 30, KeyEase::Linear);
+    track.add(4, 0, KeyEase::Linear);
 
     EXPECT_FLOAT_EQ(track.sample(0), 10) << "before the first key the first value holds";
     EXPECT_FLOAT_EQ(track.sample(1), 10);
@@ -65,8 +65,8 @@ TEST(KeyTrackTest, ValuesHoldOutsideTheKeysAndMoveByTheFirstKeysEase) {
 
 TEST(KeyTrackTest, ColoursMoveChannelByChannelAndHeldValuesWaitForTheNextKey) {
     KeyTrack<Color4F> colour;
-    colour.add(0, {1, 0, 0, 1}, ui::KeyEase::Linear);
-    colour.add(2, {0, 1, 0.5f, 0}, ui::KeyEase::Linear);
+    colour.add(0, {1, 0, 0, 1}, KeyEase::Linear);
+    colour.add(2, {0, 1, 0.5f, 0}, KeyEase::Linear);
     Color4F mid = colour.sample(1);
     EXPECT_FLOAT_EQ(mid.r, 0.5f);
     EXPECT_FLOAT_EQ(mid.g, 0.5f);
@@ -74,8 +74,8 @@ TEST(KeyTrackTest, ColoursMoveChannelByChannelAndHeldValuesWaitForTheNextKey) {
     EXPECT_FLOAT_EQ(mid.a, 0.5f);
 
     KeyTrack<int> display;
-    display.add(10, 2, ui::KeyEase::Linear);
-    display.add(20, -1, ui::KeyEase::Linear);
+    display.add(10, 2, KeyEase::Linear);
+    display.add(20, -1, KeyEase::Linear);
     EXPECT_EQ(display.held(0), 2);
     EXPECT_EQ(display.held(19.9f), 2) << "indices never mix, whatever the ease";
     EXPECT_EQ(display.held(20), -1);

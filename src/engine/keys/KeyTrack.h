@@ -5,7 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
-#include "engine/ui/KeyEase.h"
+#include "engine/keys/KeyEase.h"
 
 namespace engine {
 
@@ -19,20 +19,20 @@ inline Color4F mixKeys(const Color4F& a, const Color4F& b, float f) {
     return {mixKeys(a.r, b.r, f), mixKeys(a.g, b.g, f), mixKeys(a.b, b.b, f), mixKeys(a.a, b.a, f)};
 }
 
-// The keys of one animated value, in strictly increasing order of their place (seconds or frames), eased like
-// a layout's keys.
-// Between two keys the value moves by the first one's ease; before the first key the first value holds,
-// after the last the last one. Values that cannot be mixed (names, display indices) are only held.
+// The keys of one animated value, in strictly increasing order of their place (seconds, or a layout's or an
+// armature's frames). Between two keys the value moves by the first one's ease; before the first key the first
+// value holds, after the last the last one. Values that cannot be mixed (names, display indices, true/false)
+// are only held: read them with held(), whatever their ease.
 template <typename T>
 class KeyTrack {
 public:
     struct Key {
         float at = 0;
         T value{};
-        ui::KeyEase ease = ui::KeyEase::Linear;
+        KeyEase ease = KeyEase::Linear;
     };
 
-    void add(float at, T value, ui::KeyEase ease) { keys_.push_back({at, std::move(value), ease}); }
+    void add(float at, T value, KeyEase ease) { keys_.push_back({at, std::move(value), ease}); }
     bool empty() const { return keys_.empty(); }
     std::size_t size() const { return keys_.size(); }
     float lastAt() const { return keys_.empty() ? 0 : keys_.back().at; }
@@ -46,7 +46,7 @@ public:
         const Key& key = keys_[next - 1];
         const Key& following = keys_[next];
         float u = (at - key.at) / (following.at - key.at);
-        return mixKeys(key.value, following.value, ui::easeKey(key.ease, u));
+        return mixKeys(key.value, following.value, easeKey(key.ease, u));
     }
 
     T held(float at) const {

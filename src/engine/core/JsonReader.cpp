@@ -1,4 +1,4 @@
-#include "engine/animation/DataReader.h"
+#include "engine/core/JsonReader.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -7,7 +7,7 @@ namespace engine {
 
 using json = nlohmann::json;
 
-struct DataReader::Document {
+struct JsonReader::Document {
     json root;
 };
 
@@ -16,62 +16,80 @@ const json& as(const void* value) {
     return *static_cast<const json*>(value);
 }
 
-std::string fieldPath(const std::string& where, const std::string& key) {
-    return where.empty() ? key : where + "." + key;
-}
-
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
-
-bool parseColor(const std::string& text, Color4F& color) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-    float channels[4] = {1, 1, 1, 1};
-    for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
-        int high = hexDigit(text[i]), low = hexDigit(text[i + 1]);
-        if (high < 0 || low < 0) return false;
-        channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    color = {channels[0], channels[1], channels[2], channels[3]};
-    return true;
-}
 }  // namespace
 
-DataReader::DataReader(const std::string& text) : document_(std::make_unique<Document>()) {
+std::string fieldPath(const std::string& where, const std::string& key) {
+    return where.empty() ? key : where + "." + key;
+}
+
+std::string indexPath(const std::string& where, std::size_t index) {
+    return where + "[" + std::to_string(index) + "]";
+}
+
+bool parseHexColour(const std::string& text, std::array<uint8_t, 4>& channels) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    std::array<uint8_t, 4> read{255, 255, 255, 255};
+    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        int high = hexDigit(text[1 + i * 2]), low = hexDigit(text[2 + i * 2]);
+        if (high < 0 || low < 0) return false;
+        read[i] = static_cast<uint8_t>(high * 16 + low);
+    }
+    channels = read;
+    return true;
+}
+
+std::optional<int> integerWithin(const json& value, int lowest, int highest) {
+    // Whole numbers above zero come as unsigned, and may not fit a signed one.
+    bool inRange = value.is_number_unsigned()
+                       ? highest >= 0 && value.get<uint64_t>() <= static_cast<uint64_t>(highest) &&
+                             static_cast<int64_t>(value.get<uint64_t>()) >= lowest
+                       : value.get<int64_t>() >= lowest && value.get<int64_t>() <= highest;
+    if (!inRange) return std::nullopt;
+    return static_cast<int>(value.get<int64_t>());
+}
+
+JsonReader::JsonReader(const std::string& text) : document_(std::make_unique<Document>()) {
     document_->root = json::parse(text, nullptr, false);
     if (document_->root.is_discarded()) problem_ = "top: cut off or not JSON";
 }
 
-DataReader::~DataReader() = default;
+JsonReader::~JsonReader() = default;
 
-DataValue DataReader::root() {
+JsonValue JsonReader::root() {
     return {this, ok() ? &document_->root : nullptr, ""};
 }
 
-void DataReader::fail(const std::string& where, const std::string& reason) {
+void JsonReader::fail(const std::string& where, const std::string& reason) {
     if (problem_.empty()) problem_ = (where.empty() ? "top" : where) + ": " + reason;
 }
 
-bool DataValue::good() const {
+bool JsonValue::good() const {
     return reader_->ok();
 }
 
-void DataValue::fail(const std::string& reason) const {
+void JsonValue::fail(const std::string& reason) const {
     reader_->fail(where_, reason);
 }
 
-bool DataValue::isNull() const {
+bool JsonValue::isNull() const {
     return value_ && as(value_).is_null();
 }
 
-bool DataValue::isText() const {
+bool JsonValue::isText() const {
     return value_ && as(value_).is_string();
 }
 
-DataValue DataValue::operator[](const char* key) const {
+bool JsonValue::isObject() const {
+    return value_ && as(value_).is_object();
+}
+
+JsonValue JsonValue::operator[](const char* key) const {
     std::string path = fieldPath(where_, key);
     if (!value_ || !ok()) return {reader_, nullptr, path};
     const json& self = as(value_);
@@ -83,13 +101,13 @@ DataValue DataValue::operator[](const char* key) const {
     return {reader_, it == self.end() ? nullptr : &*it, path};
 }
 
-DataValue DataValue::need(const char* key) const {
-    DataValue field = (*this)[key];
+JsonValue JsonValue::need(const char* key) const {
+    JsonValue field = (*this)[key];
     if (!field.exists() && value_) field.fail("is missing");
     return field;
 }
 
-std::size_t DataValue::list(std::size_t most) const {
+std::size_t JsonValue::list(std::size_t most) const {
     if (!value_ || !ok()) return 0;
     const json& self = as(value_);
     if (!self.is_array()) {
@@ -103,13 +121,13 @@ std::size_t DataValue::list(std::size_t most) const {
     return self.size();
 }
 
-DataValue DataValue::operator[](std::size_t index) const {
-    std::string path = where_ + "[" + std::to_string(index) + "]";
+JsonValue JsonValue::operator[](std::size_t index) const {
+    std::string path = indexPath(where_, index);
     if (!value_ || !ok() || !as(value_).is_array() || index >= as(value_).size()) return {reader_, nullptr, path};
     return {reader_, &as(value_)[index], path};
 }
 
-void DataValue::forEachField(std::size_t most, const std::function<void(const std::string&, DataValue)>& visit) const {
+void JsonValue::forEachField(std::size_t most, const std::function<void(const std::string&, JsonValue)>& visit) const {
     if (!value_ || !ok()) return;
     const json& self = as(value_);
     if (!self.is_object()) return fail("must be an object");
@@ -117,11 +135,11 @@ void DataValue::forEachField(std::size_t most, const std::function<void(const st
         return fail("holds " + std::to_string(self.size()) + " fields, more than " + std::to_string(most));
     }
     for (auto it = self.begin(); it != self.end() && ok(); ++it) {
-        visit(it.key(), DataValue{reader_, &it.value(), fieldPath(where_, it.key())});
+        visit(it.key(), JsonValue{reader_, &it.value(), fieldPath(where_, it.key())});
     }
 }
 
-float DataValue::number(float fallback) const {
+float JsonValue::number(float fallback) const {
     if (!value_ || !ok()) return fallback;
     const json& self = as(value_);
     if (!self.is_number()) {
@@ -136,7 +154,7 @@ float DataValue::number(float fallback) const {
     return static_cast<float>(value);
 }
 
-float DataValue::number(float fallback, float least, float most) const {
+float JsonValue::number(float fallback, float least, float most) const {
     float value = number(fallback);
     if (value_ && ok() && (value < least || value > most)) {
         fail("must lie between " + std::to_string(least) + " and " + std::to_string(most));
@@ -145,7 +163,7 @@ float DataValue::number(float fallback, float least, float most) const {
     return value;
 }
 
-int DataValue::integer(int fallback, int least, int most) const {
+int JsonValue::integer(int fallback, int least, int most) const {
     if (!value_ || !ok()) return fallback;
     const json& self = as(value_);
     double value = self.is_number() ? self.get<double>() : 0.5;
@@ -160,7 +178,22 @@ int DataValue::integer(int fallback, int least, int most) const {
     return static_cast<int>(value);
 }
 
-bool DataValue::boolean(bool fallback) const {
+int JsonValue::strictInteger(int fallback, int least, int most) const {
+    if (!value_ || !ok()) return fallback;
+    const json& self = as(value_);
+    if (!self.is_number_integer()) {
+        fail("must be a whole number");
+        return fallback;
+    }
+    std::optional<int> value = integerWithin(self, least, most);
+    if (!value) {
+        fail("must lie between " + std::to_string(least) + " and " + std::to_string(most));
+        return fallback;
+    }
+    return *value;
+}
+
+bool JsonValue::boolean(bool fallback) const {
     if (!value_ || !ok()) return fallback;
     if (!as(value_).is_boolean()) {
         fail("must be true or false");
@@ -169,7 +202,7 @@ bool DataValue::boolean(bool fallback) const {
     return as(value_).get<bool>();
 }
 
-std::string DataValue::text(const std::string& fallback) const {
+std::string JsonValue::text(const std::string& fallback) const {
     if (!value_ || !ok()) return fallback;
     if (!as(value_).is_string()) {
         fail("must be a text");
@@ -178,7 +211,7 @@ std::string DataValue::text(const std::string& fallback) const {
     return as(value_).get<std::string>();
 }
 
-Vec2 DataValue::pair(Vec2 fallback) const {
+Vec2 JsonValue::pair(Vec2 fallback) const {
     if (!value_ || !ok()) return fallback;
     const json& self = as(value_);
     if (!self.is_array() || self.size() != 2) {
@@ -189,7 +222,7 @@ Vec2 DataValue::pair(Vec2 fallback) const {
     return ok() ? value : fallback;
 }
 
-Size DataValue::positiveSize(Size fallback) const {
+Size JsonValue::positiveSize(Size fallback) const {
     Vec2 value = pair(Vec2(fallback));
     if (value_ && ok() && (value.x <= 0 || value.y <= 0)) {
         fail("must be two positive numbers [w, h]");
@@ -198,14 +231,15 @@ Size DataValue::positiveSize(Size fallback) const {
     return Size(value);
 }
 
-Color4F DataValue::color(Color4F fallback) const {
+Color4F JsonValue::color(Color4F fallback) const {
     if (!value_ || !ok()) return fallback;
-    Color4F value;
-    if (!as(value_).is_string() || !parseColor(as(value_).get<std::string>(), value)) {
+    std::array<uint8_t, 4> channels{};
+    if (!as(value_).is_string() || !parseHexColour(as(value_).get<std::string>(), channels)) {
         fail("must be a colour #rrggbb or #rrggbbaa");
         return fallback;
     }
-    return value;
+    auto unit = [](uint8_t channel) { return static_cast<float>(channel) / 255.0f; };
+    return {unit(channels[0]), unit(channels[1]), unit(channels[2]), unit(channels[3])};
 }
 
 }  // namespace engine
