@@ -12,6 +12,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "framework/helpers/CMVisibleRect.h"
 #include "support/Player.h"
 
 namespace lab {
@@ -106,6 +107,8 @@ engine::Ptr<engine::Image> Gallery::play(const Screen& screen, const ScreenState
     options.contentFolder = contentFolder_;
     options.firstScene = [&]() -> engine::Scene* {
         engine::seedRandom(kSeed);
+        // Laid out as the game lays itself out: the whole design area shows, on any frame shape.
+        framework::CMVisibleRect::setupVisibleRect(kDesignSize.width, kDesignSize.height);
         engine::Scene* scene = screen.build();
         built = scene != nullptr;
         return scene ? scene : engine::Scene::create();

@@ -1,15 +1,12 @@
 #include "engine/particles/ParticleConfigReader.h"
 
-#include <cmath>
-#include <nlohmann/json.hpp>
-#include <optional>
+#include <climits>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleConfig.h"
 
 namespace engine {
-
-using nlohmann::json;
 
 namespace {
 constexpr float kLongestLife = 600;
@@ -19,147 +16,93 @@ constexpr float kLargestSize = 4096;
 constexpr float kWidestSource = 1e5f;
 constexpr float kLargestSpread = 1e6f;
 
-std::optional<int> hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return std::nullopt;
-}
-
-// "#rrggbb" or "#rrggbbaa", alpha ff when left out.
-std::optional<Color4F> parseColour(const std::string& text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    float channels[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        auto high = hexDigit(text[i * 2 + 1]), low = hexDigit(text[i * 2 + 2]);
-        if (!high || !low) return std::nullopt;
-        channels[i] = static_cast<float>(*high * 16 + *low) / 255.0f;
-    }
-    return Color4F{channels[0], channels[1], channels[2], channels[3]};
-}
-
 std::string folderOf(const std::string& path) {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
-// Takes the fields of one emitter object; the first fault found is kept and every later read is skipped.
+// The fields of the emitter object, read through the document's checks; the first fault found is kept and
+// every later read is skipped.
 class Fields {
 public:
-    explicit Fields(const json& object) : object_(object) {}
+    explicit Fields(JsonValue object) : object_(object) {}
 
-    bool ok() const { return error_.empty(); }
-    const std::string& error() const { return error_; }
-    bool has(const char* name) const { return object_.contains(name); }
+    bool ok() const { return object_.good(); }
+    bool has(const char* name) const { return object_[name].exists(); }
 
     void text(const char* name, std::string& out) {
-        const json* value = find(name, true);
-        if (!value) return;
-        if (!value->is_string() || value->get_ref<const std::string&>().empty()) return fail(name, "is not a name");
-        out = value->get<std::string>();
+        JsonValue value = object_.need(name);
+        std::string text = value.text();
+        if (!value.exists() || !ok()) return;
+        if (text.empty()) return value.fail("is not a name");
+        out = text;
     }
 
-    void exact(const char* name, const json& expected) {
-        const json* value = find(name, true);
-        if (value && *value != expected) fail(name, "should be " + expected.dump());
+    void format(const char* name, const std::string& expected) {
+        JsonValue value = object_.need(name);
+        if (value.exists() && value.text() != expected && ok()) value.fail("should be \"" + expected + "\"");
+    }
+
+    void version(const char* name, int expected) {
+        JsonValue value = object_.need(name);
+        if (value.exists() && value.integer(0, INT_MIN, INT_MAX) != expected && ok()) {
+            value.fail("should be " + std::to_string(expected));
+        }
     }
 
     void integer(const char* name, int lowest, int highest, int& out) {
-        const json* value = find(name, true);
-        if (!value) return;
-        if (!value->is_number_integer()) return fail(name, "is not a whole number");
-        auto n = value->get<long long>();
-        if (n < lowest || n > highest) return fail(name, "is out of range");
-        out = static_cast<int>(n);
+        out = object_.need(name).strictInteger(out, lowest, highest);
     }
 
     void number(const char* name, float lowest, float highest, float& out, bool required = false) {
-        const json* value = find(name, required);
-        if (!value) return;
-        std::optional<float> n = finite(*value);
-        if (!n) return fail(name, "is not a number");
-        if (*n < lowest || *n > highest) return fail(name, "is out of range");
-        out = *n;
+        out = field(name, required).number(out, lowest, highest);
     }
 
     // [mean, spread], the spread never negative.
     void range(const char* name, float lowest, float highest, ParticleRange& out, bool required = false) {
-        Vec2 pair;
-        if (!this->pair(name, pair, required)) return;
+        JsonValue value = field(name, required);
+        Vec2 pair = value.pair({out.mean, out.spread});
+        if (!value.exists() || !ok()) return;
         if (pair.x < lowest || pair.x > highest || pair.y < 0 || pair.y > kLargestSpread) {
-            return fail(name, "is out of range");
+            return value.fail("is out of range");
         }
         out = {pair.x, pair.y};
     }
 
     void vector(const char* name, float lowest, float highest, Vec2& out) {
-        Vec2 pair;
-        if (!this->pair(name, pair, false)) return;
+        JsonValue value = object_[name];
+        Vec2 pair = value.pair(out);
+        if (!value.exists() || !ok()) return;
         if (pair.x < lowest || pair.x > highest || pair.y < lowest || pair.y > highest) {
-            return fail(name, "is out of range");
+            return value.fail("is out of range");
         }
         out = pair;
     }
 
-    void colour(const char* name, Color4F& out, bool required = false) {
-        const json* value = find(name, required);
-        if (!value) return;
-        std::optional<Color4F> parsed = value->is_string() ? parseColour(value->get<std::string>()) : std::nullopt;
-        if (!parsed) return fail(name, "is not a colour #rrggbb or #rrggbbaa");
-        out = *parsed;
-    }
+    void colour(const char* name, Color4F& out, bool required = false) { out = field(name, required).color(out); }
 
     template <typename Enum, std::size_t N>
     void choice(const char* name, const std::pair<const char*, Enum> (&options)[N], Enum& out) {
-        const json* value = find(name, false);
-        if (!value) return;
-        for (const auto& [word, option] : options) {
-            if (value->is_string() && value->get_ref<const std::string&>() == word) {
+        JsonValue value = object_[name];
+        std::string word = value.text();
+        if (!value.exists() || !ok()) return;
+        for (const auto& [choice, option] : options) {
+            if (word == choice) {
                 out = option;
                 return;
             }
         }
-        fail(name, "is not one of its choices");
+        value.fail("is not one of its choices");
     }
 
-    void fail(const std::string& name, const std::string& reason) {
-        if (ok()) error_ = "'" + name + "' " + reason;
+    void fail(const char* name, const std::string& reason) {
+        if (ok()) object_[name].fail(reason);
     }
 
 private:
-    const json* find(const char* name, bool required) {
-        if (!ok()) return nullptr;
-        auto it = object_.find(name);
-        if (it != object_.end()) return &*it;
-        if (required) fail(name, "is missing");
-        return nullptr;
-    }
+    JsonValue field(const char* name, bool required) const { return required ? object_.need(name) : object_[name]; }
 
-    static std::optional<float> finite(const json& value) {
-        if (!value.is_number()) return std::nullopt;
-        auto n = value.get<double>();
-        if (!std::isfinite(n) || std::fabs(n) > 1e30) return std::nullopt;
-        return static_cast<float>(n);
-    }
-
-    bool pair(const char* name, Vec2& out, bool required) {
-        const json* value = find(name, required);
-        if (!value) return false;
-        std::optional<float> x, y;
-        if (value->is_array() && value->size() == 2) {
-            x = finite((*value)[0]);
-            y = finite((*value)[1]);
-        }
-        if (!x || !y) {
-            fail(name, "is not a pair of numbers");
-            return false;
-        }
-        out = {*x, *y};
-        return true;
-    }
-
-    const json& object_;
-    std::string error_;
+    JsonValue object_;
 };
 
 constexpr std::pair<const char*, ParticleBlend> kBlends[] = {{"normal", ParticleBlend::Normal},
@@ -205,21 +148,22 @@ void readLook(Fields& fields, ParticleConfig& config) {
 }  // namespace
 
 bool ParticleConfigReader::read(const std::string& path, const std::string& text, ParticleConfig& config) {
-    json doc = json::parse(text, nullptr, false);
+    JsonReader reader(text);
+    JsonValue root = reader.root();
     std::string error;
-    if (doc.is_discarded()) {
+    if (!reader.ok()) {
         error = "it is not JSON, or it is cut off";
-    } else if (!doc.is_object()) {
+    } else if (!root.isObject()) {
         error = "it is not a JSON object";
     } else {
-        Fields fields(doc);
-        fields.exact("format", "particles");
-        fields.exact("version", 1);
+        Fields fields(root);
+        fields.format("format", "particles");
+        fields.version("version", 1);
         fields.text("texture", config.texture);
         readEmission(fields, config);
         readMotion(fields, config);
         readLook(fields, config);
-        error = fields.error();
+        error = reader.problem();
     }
     if (!error.empty()) {
         ENGINE_ERROR("particles %s: %s", path.c_str(), error.c_str());

@@ -1,8 +1,9 @@
 #include "engine/ui/LayoutFields.h"
 
+#include <array>
 #include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace engine::ui {
 
@@ -29,29 +30,6 @@ std::string describe(const json& value) {
     throw LayoutError(where, "expected " + wanted + ", got " + describe(value));
 }
 
-std::string fieldAt(const std::string& where, const char* key) {
-    return where.empty() ? std::string(key) : where + "." + key;
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool parseColour(const std::string& text, Color4B& colour) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-    uint8_t channels[4] = {255, 255, 255, 255};
-    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        int high = hexDigit(text[1 + i * 2]), low = hexDigit(text[2 + i * 2]);
-        if (high < 0 || low < 0) return false;
-        channels[i] = static_cast<uint8_t>(high * 16 + low);
-    }
-    colour = {channels[0], channels[1], channels[2], channels[3]};
-    return true;
-}
-
 bool isRelativePath(const std::string& path) {
     if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos) return false;
     std::size_t start = 0;
@@ -65,10 +43,6 @@ bool isRelativePath(const std::string& path) {
 }
 
 }  // namespace
-
-std::string indexed(const std::string& where, std::size_t index) {
-    return where + "[" + std::to_string(index) + "]";
-}
 
 LayoutFields::LayoutFields(const json& object, std::string where) : object_(object), where_(std::move(where)) {
     if (!object_.is_object()) expected(where_, "an object", object_);
@@ -94,7 +68,7 @@ void LayoutFields::require(const char* key) const {
 }
 
 std::string LayoutFields::at(const char* key) const {
-    return fieldAt(where_, key);
+    return fieldPath(where_, key);
 }
 
 // --- Values -------------------------------------------------------------------------------------
@@ -112,16 +86,12 @@ float LayoutFields::numberValue(const json& value, const std::string& where, flo
 
 int LayoutFields::integerValue(const json& value, const std::string& where, int lowest, int highest) {
     if (!value.is_number_integer()) expected(where, "a whole number", value);
-    // Whole numbers above zero come as unsigned, and may not fit a signed one.
-    bool inRange = value.is_number_unsigned()
-                       ? highest >= 0 && value.get<uint64_t>() <= static_cast<uint64_t>(highest) &&
-                             static_cast<int64_t>(value.get<uint64_t>()) >= lowest
-                       : value.get<int64_t>() >= lowest && value.get<int64_t>() <= highest;
-    if (!inRange) {
+    std::optional<int> number = integerWithin(value, lowest, highest);
+    if (!number) {
         throw LayoutError(where, describe(value) + " is out of range (" + std::to_string(lowest) + " to " +
                                      std::to_string(highest) + ")");
     }
-    return static_cast<int>(value.get<int64_t>());
+    return *number;
 }
 
 bool LayoutFields::booleanValue(const json& value, const std::string& where) {
@@ -131,8 +101,8 @@ bool LayoutFields::booleanValue(const json& value, const std::string& where) {
 
 Vec2 LayoutFields::vec2Value(const json& value, const std::string& where) {
     if (!value.is_array() || value.size() != 2) expected(where, "two numbers [x, y]", value);
-    return {numberValue(value[0], indexed(where, 0), -kMostNumber, kMostNumber),
-            numberValue(value[1], indexed(where, 1), -kMostNumber, kMostNumber)};
+    return {numberValue(value[0], indexPath(where, 0), -kMostNumber, kMostNumber),
+            numberValue(value[1], indexPath(where, 1), -kMostNumber, kMostNumber)};
 }
 
 std::string LayoutFields::textValue(const json& value, const std::string& where) {
@@ -205,18 +175,18 @@ Size LayoutFields::size(const char* key, Size fallback, float lowest, float high
     const json* value = find(key);
     if (!value) return fallback;
     if (!value->is_array() || value->size() != 2) expected(at(key), "two numbers [w, h]", *value);
-    return {numberValue((*value)[0], indexed(at(key), 0), lowest, highest),
-            numberValue((*value)[1], indexed(at(key), 1), lowest, highest)};
+    return {numberValue((*value)[0], indexPath(at(key), 0), lowest, highest),
+            numberValue((*value)[1], indexPath(at(key), 1), lowest, highest)};
 }
 
 Color4B LayoutFields::colour(const char* key, Color4B fallback) const {
     const json* value = find(key);
     if (!value) return fallback;
-    Color4B colour;
-    if (!value->is_string() || !parseColour(value->get<std::string>(), colour)) {
+    std::array<uint8_t, 4> channels{};
+    if (!value->is_string() || !parseHexColour(value->get<std::string>(), channels)) {
         expected(at(key), "a colour #rrggbb or #rrggbbaa", *value);
     }
-    return colour;
+    return {channels[0], channels[1], channels[2], channels[3]};
 }
 
 const json* LayoutFields::array(const char* key, std::size_t most) const {

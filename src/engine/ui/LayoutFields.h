@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine::ui {
 
@@ -19,8 +20,9 @@ public:
         : std::runtime_error((where.empty() ? std::string("top") : where) + ": " + reason) {}
 };
 
-// The fields of one object of a layout file, each read with its type and range checked. A field left out
-// gives the fallback; a field of the wrong kind throws LayoutError. Places read "root.children[2].size".
+// The fields of one object of a layout file, each read with its type and range checked (colours, whole
+// numbers and places by the same checks as JsonReader's). A field left out gives the fallback; a field of the
+// wrong kind throws LayoutError. Places read "root.children[2].size".
 class LayoutFields {
 public:
     static constexpr float kMostNumber = 1e30f;
@@ -64,8 +66,5 @@ private:
     const nlohmann::json& object_;
     std::string where_;
 };
-
-// "where[3]"
-std::string indexed(const std::string& where, std::size_t index);
 
 }  // namespace engine::ui

@@ -48,21 +48,21 @@ KeyTrack<T> readTrack(const LayoutFields& keys, const char* name, ReadValue read
     if (!list) return track;
     int previous = -1;
     for (std::size_t i = 0; i < list->size(); ++i) {
-        std::string where = indexed(keys.at(name), i);
+        std::string where = indexPath(keys.at(name), i);
         LayoutFields key((*list)[i], where);
-        Key<T> k;
         key.require("frame");
-        k.frame = key.integer("frame", 0, 0, LayoutReader::kMostFrame);
-        if (k.frame <= previous) {
+        int frame = key.integer("frame", 0, 0, LayoutReader::kMostFrame);
+        if (frame <= previous) {
             throw LayoutError(key.at("frame"),
                               "must be later than the key before it (" + std::to_string(previous) + ")");
         }
-        previous = k.frame;
+        previous = frame;
         key.require("value");
-        k.value = readValue((*list)[i].at("value"), key.at("value"));
-        std::string ease = key.text("ease", "linear");
-        if (!keyEaseFromName(ease, k.ease)) throw LayoutError(key.at("ease"), "is not an ease: " + ease);
-        track.add(k);
+        T value = readValue((*list)[i].at("value"), key.at("value"));
+        std::string name = key.text("ease", "linear");
+        KeyEase ease = KeyEase::Linear;
+        if (!keyEaseFromName(name, ease)) throw LayoutError(key.at("ease"), "is not an ease: " + name);
+        track.add(static_cast<float>(frame), value, ease);
     }
     return track;
 }
@@ -247,7 +247,7 @@ void Builder::addChildren(Node* node, const LayoutFields& fields, int depth) {
     const json* children = fields.array("children", LayoutReader::kMostChildren);
     if (!children) return;
     for (std::size_t i = 0; i < children->size(); ++i) {
-        Ptr<Node> child = widget((*children)[i], indexed(fields.at("children"), i), depth + 1);
+        Ptr<Node> child = widget((*children)[i], indexPath(fields.at("children"), i), depth + 1);
         node->addChild(child, child->getLocalZOrder());
     }
 }
@@ -259,7 +259,7 @@ void readAnimations(const LayoutFields& top, Timeline* timeline) {
     if (!list) return;
     std::set<std::string> names;
     for (std::size_t i = 0; i < list->size(); ++i) {
-        LayoutFields fields((*list)[i], indexed("animations", i));
+        LayoutFields fields((*list)[i], indexPath("animations", i));
         Timeline::Animation animation;
         fields.require("name");
         animation.name = LayoutFields::nameValue((*list)[i].at("name"), fields.at("name"));

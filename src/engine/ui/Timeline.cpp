@@ -109,27 +109,28 @@ void Timeline::advanceFrame() {
 }
 
 void Timeline::applyFrame(int frame) {
+    auto at = static_cast<float>(frame);
     for (Binding& binding : bindings_) {
         Node* node = binding.node.get();
         if (!node) continue;
         const WidgetKeys& keys = *binding.keys;
         if (!keys.offset.empty()) {
-            Vec2 offset = keys.offset.valueAt(frame);
+            Vec2 offset = keys.offset.sample(at);
             Vec2 before = binding.pinned ? binding.pinned->getKeyedOffset() : binding.offset;
             node->setPosition(node->getPosition() - before + offset);
             if (binding.pinned) binding.pinned->setKeyedOffset(offset);
             binding.offset = offset;
         }
         if (!keys.scale.empty()) {
-            Vec2 scale = keys.scale.valueAt(frame);
+            Vec2 scale = keys.scale.sample(at);
             node->setScale(scale.x, scale.y);
         }
-        if (!keys.rotation.empty()) node->setRotation(keys.rotation.valueAt(frame));
+        if (!keys.rotation.empty()) node->setRotation(keys.rotation.sample(at));
         if (!keys.opacity.empty()) {
-            float opacity = std::clamp(std::round(keys.opacity.valueAt(frame)), 0.0f, 255.0f);
+            float opacity = std::clamp(std::round(keys.opacity.sample(at)), 0.0f, 255.0f);
             node->setOpacity(static_cast<uint8_t>(opacity));
         }
-        if (!keys.visible.empty()) node->setVisible(keys.visible.valueAt(frame));
+        if (!keys.visible.empty()) node->setVisible(keys.visible.held(at));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "engine/ui/KeyTrack.h"
+#include "engine/keys/KeyTrack.h"
 
 namespace engine::ui {
 

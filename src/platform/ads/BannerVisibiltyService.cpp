@@ -8,6 +8,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
 
 namespace platform {
 
@@ -17,9 +19,11 @@ constexpr const char* kKey = "BannerVisibiltyService";
 
 BannerVisibiltyService* instance = nullptr;
 
-// Plain nodes hold nothing worth a look of their own, and the walk is cheaper for skipping them.
+// Plain nodes, buttons and layout panels are never a screen of their own, and the walk is cheaper for skipping
+// what hangs under them.
 const std::vector<std::string>& skippedClasses() {
-    static const std::vector<std::string> names = {typeid(engine::Node).name()};
+    static const std::vector<std::string> names = {typeid(engine::Node).name(), typeid(engine::ui::Button).name(),
+                                                   typeid(engine::ui::Panel).name()};
     return names;
 }
 

@@ -30,7 +30,7 @@ bool JavaBinding::bind(JNIEnv* env, jobject object, const JavaBindingMessages& m
         jniLog("%s", messages.noClass);
         return false;
     }
-    class_ = static_cast<jclass>(env->NewGlobalRef(found));
+    class_ = static_cast<jclass>(trip.env()->NewGlobalRef(found));
     if (messages.classKept) jniLog("%s", messages.classKept);
     if (messages.methodsBeforeObject) return lookUpMethods(trip) && keepObject(trip, object, messages);
     return keepObject(trip, object, messages) && lookUpMethods(trip);

@@ -15,6 +15,12 @@ namespace platform {
 namespace {
 constexpr std::size_t kSmallestDirectoryIndex = 2;
 
+// Unlike is_dir, this follows a symbolic link: a link to a directory leads to one.
+bool leadsToDirectory(const char* path) {
+    struct stat info {};
+    return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool isCurrentOrParent(const char* name) {
     return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
 }
@@ -27,7 +33,7 @@ bool QUVFileUtility::createDirectory(const char* path) {
     ::umask(previous);
     if (result == 0) return true;
     // A file of that name is no directory, however much mkdir says it exists.
-    return error == EEXIST && is_dir(path);
+    return error == EEXIST && leadsToDirectory(path);
 }
 
 std::string QUVFileUtility::getFileDirectory(const std::string& path) {

@@ -92,14 +92,16 @@ std::string SystemFunctionJNI::getSdCardPath() {
     return java_.call(GetSdCardPath, std::string());
 }
 
+// Whenever Java cannot answer a yes-or-no question (it is not there, lacks the method or throws), the answer is yes:
+// the splash screen waits for the network until it hears that it is ready.
 bool SystemFunctionJNI::checkNetworkAvailable() {
     if (!registered("SystemFunctionJNI::checkNetworkAvailable() failed!")) return true;
-    return java_.call(CheckNetworkAvailable, false);
+    return java_.call(CheckNetworkAvailable, true);
 }
 
 bool SystemFunctionJNI::isTabletAvailable() {
     if (!registered("SystemFunctionJNI::isTabletAvailable() failed!")) return true;
-    return java_.call(IsTablet, false);
+    return java_.call(IsTablet, true);
 }
 
 float SystemFunctionJNI::densityScale() {
@@ -143,12 +145,12 @@ void SystemFunctionJNI::endSession() {
 
 bool SystemFunctionJNI::hasRated() {
     if (!registered("SystemFunctionJNI::hasRated() failed!")) return true;
-    return java_.call(IsRate, false);
+    return java_.call(IsRate, true);
 }
 
 bool SystemFunctionJNI::isNetworkIsReady() {
     if (!registered("SystemFunctionJNI::isNetworkIsReady() failed!")) return true;
-    return java_.call(IsNetworkIsReady, false);
+    return java_.call(IsNetworkIsReady, true);
 }
 
 void SystemFunctionJNI::showNetworkDlg() {

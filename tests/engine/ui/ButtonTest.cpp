@@ -8,6 +8,7 @@
 #include "engine/actions/TransformActions.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/UiTest.h"
 
 using namespace engine;
@@ -117,6 +118,28 @@ TEST_F(ButtonTest, ADisabledButtonIsDrawnGreyOrWithItsDisabledPicture) {
 
     plain->setEnabled(true);
     EXPECT_TRUE(near(pixelAt({200, 480}), kRed)) << "enabled again, in colour again";
+}
+
+TEST_F(ButtonTest, ACheckBoxShowsItsPressedBackgroundWhilePressedAndItsCrossOverTheBackground) {
+    // The cross is smaller than the box, so its edge shows the background that lies under it.
+    CheckBox* box = CheckBox::create(picture("box.png", 100, 100, kRed), picture("box-down.png", 100, 100, kBlue),
+                                     picture("cross.png", 40, 40, kGreen));
+    ASSERT_NE(box, nullptr);
+    box->setPosition({320, 480});
+    scene()->addChild(box);
+    std::vector<Color4B> seen;
+    box->addTouchEventListener([&](Widget*, TouchEventType type) {
+        if (type == TouchEventType::Moved && seen.empty()) seen.push_back(pixelAt({280, 450}));
+    });
+    player->drag({320, 480}, {321, 480}, 0.1f);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(near(seen[0], kBlue)) << "the pressed background stands in for the background";
+
+    ASSERT_TRUE(box->isSelected());
+    EXPECT_TRUE(near(pixelAt({320, 480}), kGreen)) << "the cross in front";
+    EXPECT_TRUE(near(pixelAt({280, 450}), kRed)) << "released, the background again";
+    box->setSelected(false);
+    EXPECT_TRUE(near(pixelAt({320, 480}), kRed)) << "no cross while not selected";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 using namespace platform;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 namespace fs = std::filesystem;
 
@@ -118,6 +119,21 @@ TEST_F(SystemFunctionTest, TheNetworkDelegateWaitsForTheNoticeWhileTheNetworkIsN
     manager->setNetworkDelegate(nullptr);
     JavaFixtures::fire("system.networkReady");
     EXPECT_EQ(splash.calls, 2);
+}
+
+TEST_F(SystemFunctionTest, AQuestionJavaThrowsOnIsAnsweredYes) {
+    JavaFixtures::registerService("system");
+    for (const char* question :
+         {"system.checkNetworkAvailable", "system.isTablet", "system.isRate", "system.isNetworkIsReady"}) {
+        JavaFixtures::answer(question, "throw");
+    }
+    EXPECT_TRUE(manager->checkNetworkAvailable());
+    EXPECT_TRUE(manager->isTablet());
+    EXPECT_TRUE(manager->hasRated());
+    CountingDelegate splash;
+    manager->setNetworkDelegate(&splash);
+    EXPECT_EQ(splash.calls, 1);
+    EXPECT_THAT(logTexts(log), Contains(HasSubstr("system.isNetworkIsReady was told to throw")));
 }
 
 class AlbumTest : public SystemFunctionTest {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <typeinfo>
 
 #include "engine/EngineFixture.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
 
 using platform::BannerVisibiltyService;
 
@@ -39,14 +42,20 @@ TEST_F(BannerVisibiltyServiceTest, ARegisteredClassOnStageIsNoticedAndItsLeaving
     EXPECT_FALSE(service()->hasNodeWithOutBanner());
 }
 
-TEST_F(BannerVisibiltyServiceTest, WhatHangsUnderAPlainNodeIsNotLookedAt) {
+TEST_F(BannerVisibiltyServiceTest, WhatHangsUnderAPlainNodeAButtonOrAPanelIsNotLookedAt) {
     service()->registerNodeClassWithOutBanner({typeid(Wardrobe).name()});
     service()->start();
-    auto* plain = engine::Node::create();
-    scene->addChild(plain);
-    plain->addChild(Wardrobe::create());
-    wait(0.1f);
-    EXPECT_FALSE(service()->hasNodeWithOutBanner());
+    std::function<engine::Node*()> holders[] = {[] { return engine::Node::create(); },
+                                                [] { return engine::ui::Button::create(); },
+                                                [] { return engine::ui::Panel::create(); }};
+    for (const auto& make : holders) {
+        engine::Node* holder = make();
+        scene->addChild(holder);
+        holder->addChild(Wardrobe::create());
+        wait(0.1f);
+        EXPECT_FALSE(service()->hasNodeWithOutBanner()) << typeid(*holder).name();
+        holder->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ TEST_F(QUVFileUtilityTest, ADirectoryIsMadeOnceAndOnlyADirectoryCounts) {
     EXPECT_FALSE(QUVFileUtility::createDirectory(path("no/parent").c_str()));
     write(root / "file");
     EXPECT_FALSE(QUVFileUtility::createDirectory(path("file").c_str()));
+    fs::create_directory_symlink(root / "made", root / "to-made");
+    EXPECT_TRUE(QUVFileUtility::createDirectory(path("to-made").c_str()));
+    fs::create_symlink(root / "file", root / "to-file");
+    EXPECT_FALSE(QUVFileUtility::createDirectory(path("to-file").c_str()));
 }
 
 TEST_F(QUVFileUtilityTest, FilesAreMadeAndFound) {

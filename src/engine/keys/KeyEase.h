@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace engine::ui {
+namespace engine {
 
-// How a key of a layout's tracks goes on to the next one.
+// How a key of a track (a layout's, an animation's) goes on to the next one.
 enum class KeyEase : uint8_t {
     Linear,
     Step,  // holds until the next key
@@ -26,4 +26,4 @@ bool keyEaseFromName(const std::string& name, KeyEase& ease);
 // The share of the way to the next key at progress u in [0, 1].
 float easeKey(KeyEase ease, float u);
 
-}  // namespace engine::ui
+}  // namespace engine

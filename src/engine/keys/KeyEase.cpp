@@ -1,11 +1,11 @@
-#include "engine/ui/KeyEase.h"
+#include "engine/keys/KeyEase.h"
 
 #include <array>
 #include <utility>
 
 #include "engine/actions/EaseCurve.h"
 
-namespace engine::ui {
+namespace engine {
 
 namespace {
 struct EaseRow {
@@ -46,4 +46,4 @@ float easeKey(KeyEase ease, float u) {
     return easeProgress(kEases[static_cast<std::size_t>(ease)].curve, u);
 }
 
-}  // namespace engine::ui
+}  // namespace engine

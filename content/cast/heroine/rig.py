@@ -1,0 +1,526 @@
+#!/usr/bin/env python3
+"""Builds the heroine's two skeletons, and their atlas entries in pack.json, from parts.json.
+
+    content/cast/heroine/rig.py           # rewrites home.skeleton.json, make.skeleton.json and pack.json
+    content/cast/heroine/rig.py --check   # fails, naming the file, when one of them is not what the parts make
+
+Every bone and attachment is worked out from the parts' pivots, so moving a part or redrawing it on another
+canvas is one edit in parts.json (or the SVG) and one run of this script. Standard library only.
+
+Both skeletons keep bone and skeleton scale at 1: a part drawn smaller is baked smaller instead, each with a
+transparent rim of about RIM_PIXELS and a whole number of pixels, so that a point is a pixel.
+"""
+
+import json
+import math
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RIM_PIXELS = 30
+DRAWN_RIM = 30  # the rim every part's SVG canvas already has around its drawing, in its own units
+
+# The make-up window: the game captures x -5..507, y 200..712 of the design area with the close-up standing at
+# (320, -600), so this is the face space (x right, y down, 512 x 512) on the screen.
+FACE_WINDOW = 512
+MAKE_STANDS_AT = (320, -600)
+WINDOW_TOP_LEFT = (-5, 712)
+PAINTABLE = (0, 305, 507, 712)  # x0, y0, x1, y1 on the design area; the tray covers what lies below
+SHOWN_BELOW = 89  # a 9:16 frame shows this much of the design area's surroundings below y 0
+CUT_MARGIN = 8  # face units kept past that edge, so that sampling never reaches the cut
+FACE_CANVAS = "head"  # the part whose canvas origin the face space is measured from (its viewBox)
+
+# Full length. The face on her make-up quad is this many points across; the body follows at the scale that
+# makes the two faces one. Her soles stand this high above the skeleton's origin, so that the shoes show above
+# the banner wherever a scene puts her (the lowest is 90 below the design area).
+MAKEUP_QUAD = 160
+SOLES_AT = 180
+
+# Paint slots of the close-up: each covers its region of the face plus a rim, in face space [x, y, w, h].
+PAINT_SLOTS = [
+    ("modle/shadow", [76, 12, 360, 395]),
+    ("modle/highlight", [76, 12, 360, 395]),
+    ("modle/blush", [86, 250, 340, 120]),
+    ("modle/eyeline", [80, 170, 352, 160]),
+    ("modle/brow", [100, 150, 312, 100]),
+    ("modle/lip", [188, 304, 136, 96]),
+    ("modle/eyeshadow", [80, 150, 352, 170]),
+    ("modle/eyelash", [70, 150, 372, 180]),
+]
+
+# Bones: name, parent, the part whose pivot it sits on (None: the skeleton's origin).
+BONES = [
+    ("root", None, None),
+    ("hips", "root", "torso"),
+    ("torso", "hips", "torso"),
+    ("neck", "torso", "neck"),
+    ("head", "neck", "head"),
+    ("hair", "head", "hair_back"),
+    ("arm_left_upper", "torso", "arm_left_upper"),
+    ("arm_left_lower", "arm_left_upper", "arm_left_lower"),
+    ("hand_left", "arm_left_lower", "hand_left"),
+    ("arm_right_upper", "torso", "arm_right_upper"),
+    ("arm_right_lower", "arm_right_upper", "arm_right_lower"),
+    ("hand_right", "arm_right_lower", "hand_right"),
+    ("leg_left", "hips", "leg_left"),
+    ("foot_left", "leg_left", "foot_left"),
+    ("leg_right", "hips", "leg_right"),
+    ("foot_right", "leg_right", "foot_right"),
+]
+
+# The bone each part hangs on; parts not named here hang on the head.
+PART_BONES = {
+    "torso": "torso", "neck": "neck", "top": "torso", "skirt": "hips", "shoes": "root",
+    "hair_back": "hair", "hair_locks": "hair",
+    **{f"{limb}_{side}{end}": f"{limb}_{side}{end}" for side in ("left", "right")
+       for limb, end in (("arm", "_upper"), ("arm", "_lower"), ("hand", ""), ("leg", ""), ("foot", ""))},
+}
+# The close-up ends at the shoulders; these parts lie wholly below anything a frame shows.
+BELOW_THE_CLOSE_UP = {"hand_left", "hand_right", "leg_left", "leg_right", "foot_left", "foot_right", "shoes"}
+CLOSED_EYES = "eyes_closed"
+# Make-up lies over the features and under the fringe: its slots follow this part.
+PAINT_AFTER = "brow_right"
+
+IDLE_SECONDS = 8.0
+BREATH_SECONDS = 4.0
+BLINKS = [(2.6, 0.12), (6.9, 0.12)]  # start and length, seconds
+CLOSE_UP_BLINK = (1.6, 0.2)
+
+
+# Affine maps [a, b, c, d, e, f]: x' = a x + c y + e, y' = b x + d y + f -------------------------------------
+
+def mul(m, n):
+    return [m[0] * n[0] + m[2] * n[1], m[1] * n[0] + m[3] * n[1], m[0] * n[2] + m[2] * n[3],
+            m[1] * n[2] + m[3] * n[3], m[0] * n[4] + m[2] * n[5] + m[4], m[1] * n[4] + m[3] * n[5] + m[5]]
+
+
+def move(x, y):
+    return [1, 0, 0, 1, x, y]
+
+
+def scale(sx, sy):
+    return [sx, 0, 0, sy, 0, 0]
+
+
+def turn(degrees):
+    r = math.radians(degrees)
+    return [math.cos(r), math.sin(r), -math.sin(r), math.cos(r), 0, 0]
+
+
+def inverse(m):
+    a, b, c, d, e, f = m
+    det = a * d - b * c
+    ia, ib, ic, id_ = d / det, -b / det, -c / det, a / det
+    return [ia, ib, ic, id_, -(ia * e + ic * f), -(ib * e + id_ * f)]
+
+
+def apply(m, x, y):
+    return m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]
+
+
+def size_of(m):
+    return math.sqrt(abs(m[0] * m[3] - m[1] * m[2]))
+
+
+# Parts ------------------------------------------------------------------------------------------------------
+
+def viewbox(file):
+    with open(os.path.join(HERE, file), encoding="utf-8") as f:
+        root = re.search(r"<svg\b[^>]*>", f.read()).group(0)
+    return [float(v) for v in re.search(r'viewBox="([^"]+)"', root).group(1).replace(",", " ").split()]
+
+
+class Parts:
+    """parts.json: each part's canvas (x right, y down) placed in the torso's space, pivot on attach point."""
+
+    def __init__(self, doc):
+        self.by_name = {p["name"]: p for p in doc["parts"]}
+        self.order = doc["order"]
+        self._world = {}
+
+    def world(self, name):
+        """Part canvas -> the torso pivot's space (units of the body drawing, y down)."""
+        if name not in self._world:
+            p = self.by_name[name]
+            s = p.get("scale", 1)
+            local = mul(move(*p.get("attach", [0, 0])), turn(p.get("rotation", 0)))
+            local = mul(mul(local, scale(-s if p.get("flipX") else s, s)), move(-p["pivot"][0], -p["pivot"][1]))
+            self._world[name] = mul(self.world(p["parent"]), local) if "parent" in p else local
+        return self._world[name]
+
+    def face_space(self):
+        """Face space (the face drawings' own coordinates, the make-up picture's pixels) -> the torso's space."""
+        vb = viewbox(self.by_name[FACE_CANVAS]["file"])
+        return mul(self.world(FACE_CANVAS), move(-vb[0], -vb[1]))
+
+    def face_scale(self):
+        return size_of(self.face_space())
+
+
+class Figure:
+    """One skeleton: where the torso's space lands in skeleton space (points, y up) and what it shows."""
+
+    def __init__(self, parts, placement, parts_shown, lowest_face_y=None):
+        self.parts = parts
+        self.placement = placement
+        self.parts_shown = parts_shown
+        self.lowest_face_y = lowest_face_y
+        self.regions = {}
+
+    def canvas_map(self, name):
+        return mul(self.placement, self.parts.world(name))
+
+    def bone_world(self, part):
+        if part is None:
+            return [1, 0, 0, 1, 0, 0]
+        m = self.canvas_map(part)
+        px, py = self.parts.by_name[part]["pivot"]
+        x, y = apply(m, px, py)
+        s = size_of(m)
+        # canvas y runs down and skeleton y up, so the turn is read from the flipped map's first column
+        return mul(move(x, y), turn(math.degrees(math.atan2(m[1] / s, m[0] / s))))
+
+    def region_of(self, name):
+        """The part's region: its drawing at this figure's scale, cropped to a rim of RIM_PIXELS."""
+        p = self.parts.by_name[name]
+        file = p["file"]
+        key = os.path.splitext(file)[0]
+        s = size_of(self.canvas_map(name))
+        vb = viewbox(file)
+        rim = RIM_PIXELS / s - DRAWN_RIM
+        box = [vb[0] - rim, vb[1] - rim, vb[2] + 2 * rim, vb[3] + 2 * rim]
+        if self.lowest_face_y is not None:
+            box = self._cut_below(name, box, vb)
+        width, height = math.ceil(box[2] * s - 1e-6), math.ceil(box[3] * s - 1e-6)
+        cx, cy = box[0] + box[2] / 2, box[1] + box[3] / 2
+        crop = [cx - width / s / 2, cy - height / s / 2, width / s, height / s]
+        region = {"name": key, "from": file, "scale": s, "crop": crop, "size": (width, height)}
+        if self.regions.setdefault(key, region) != region:
+            raise ValueError(f"{file} is shown at two scales; give one of them a file of its own")
+        return region, [crop[0] - vb[0], crop[1] - vb[1], crop[2], crop[3]]
+
+    def _cut_below(self, name, box, vb):
+        """Keeps the canvas only down to where it leaves the lowest frame."""
+        to_face = mul(inverse(self.parts.face_space()), self.parts.world(name))
+        from_face = inverse(to_face)
+        cut = max(apply(from_face, fx, self.lowest_face_y)[1] for fx in (0, FACE_WINDOW)) + vb[1]
+        bottom = min(box[1] + box[3], cut)
+        if bottom <= box[1]:
+            raise ValueError(f"{name} lies wholly below the close-up")
+        return [box[0], box[1], box[2], bottom - box[1]]
+
+    def attachment(self, canvas_map, bone_world, canvas_box, size, region=None):
+        """A region attachment showing the rectangle [x, y, w, h] of a canvas, size pixels, on a bone."""
+        m = canvas_map
+        s = size_of(m)
+        x0, y0, w, h = canvas_box
+        cx, cy = apply(m, x0 + w / 2, y0 + h / 2)
+        local = mul(inverse(bone_world), [m[0] / s, m[1] / s, -m[2] / s, -m[3] / s, cx, cy])
+        a, b, c, d, x, y = local
+        det = a * d - b * c
+        flipped = det < 0
+        if flipped:
+            a, b = -a, -b
+        if abs(math.hypot(a, b) - 1) > 1e-6 or abs(abs(det) - 1) > 1e-6:
+            raise ValueError(f"a picture is skewed or scaled on its bone: {local}")
+        result = {"kind": "region"}
+        if region is not None:
+            result["region"] = region
+        result.update(x=x, y=y)
+        rotation = math.degrees(math.atan2(b, a))
+        if abs(rotation) > 1e-9:
+            result["rotation"] = rotation
+        if flipped:
+            result["scale"] = [-1, 1]
+        result["size"] = list(size)
+        return result
+
+
+# The two skeletons -----------------------------------------------------------------------------------------
+
+def home_figure(parts):
+    k = MAKEUP_QUAD / FACE_WINDOW / parts.face_scale()
+    shoes = parts.by_name["shoes"]
+    _, soles = apply(parts.world("shoes"), shoes["size"][0] / 2, shoes["size"][1] - DRAWN_RIM)
+    placement = mul(move(0, SOLES_AT), mul(scale(k, -k), move(0, -soles)))
+    return Figure(parts, placement, list(parts.order))
+
+
+def make_figure(parts):
+    x0, y0 = WINDOW_TOP_LEFT
+    face_to_skeleton = mul(move(x0 - MAKE_STANDS_AT[0], y0 - MAKE_STANDS_AT[1]), scale(1, -1))
+    placement = mul(face_to_skeleton, inverse(parts.face_space()))
+    lowest = y0 + SHOWN_BELOW + CUT_MARGIN  # face y of the design area's y -SHOWN_BELOW, and a little more
+    shown = [n for n in parts.order if n not in BELOW_THE_CLOSE_UP]
+    return Figure(parts, placement, shown, lowest_face_y=lowest)
+
+
+def bones_of(figure, names):
+    worlds, bones = {}, []
+    for name, parent, part in BONES:
+        if name not in names:
+            continue
+        worlds[name] = figure.bone_world(part)
+        local = worlds[name] if parent is None else mul(inverse(worlds[parent]), worlds[name])
+        bone = {"name": name}
+        if parent is not None:
+            bone["parent"] = parent
+        bone.update(x=local[4], y=local[5])
+        rotation = math.degrees(math.atan2(local[1], local[0]))
+        if abs(rotation) > 1e-9:
+            bone["rotation"] = rotation
+        bones.append(bone)
+    return bones, worlds
+
+
+def bones_holding(part_names):
+    parents = {name: parent for name, parent, _ in BONES}
+    needed = set()
+    for bone in {PART_BONES.get(n, "head") for n in part_names}:
+        while bone is not None and bone not in needed:
+            needed.add(bone)
+            bone = parents[bone]
+    return needed
+
+
+def part_slot(figure, worlds, name):
+    bone = PART_BONES.get(name, "head")
+    region, box = figure.region_of(name)
+    shared = None if region["name"] == name else region["name"]
+    attachment = figure.attachment(figure.canvas_map(name), worlds[bone], box, region["size"], shared)
+    return {"name": name, "bone": bone}, name, attachment
+
+
+def face_slot(figure, worlds, slot, face_box, region_name):
+    """A slot over a rectangle of face space, on the head, showing a transparent picture of its own."""
+    face = mul(figure.placement, figure.parts.face_space())
+    width, height = round(face_box[2] * size_of(face)), round(face_box[3] * size_of(face))
+    figure.regions[region_name] = {"name": region_name, "from": "blank.svg", "size": (width, height)}
+    shared = None if region_name == slot else region_name
+    attachment = figure.attachment(face, worlds["head"], face_box, (width, height), shared)
+    return {"name": slot, "bone": "head"}, slot, attachment
+
+
+def skeleton(bones, slots, animation):
+    doc = {"format": "skeleton", "version": 1, "bones": bones, "slots": [], "skins": {"default": {}},
+           "animations": {"animation": animation}}
+    for slot, attachment_name, attachment, shown in slots:
+        if shown:
+            slot["attachment"] = attachment_name
+        doc["slots"].append(slot)
+        doc["skins"]["default"].setdefault(slot["name"], {})[attachment_name] = attachment
+    return doc
+
+
+def build_home(parts):
+    figure = home_figure(parts)
+    bones, worlds = bones_of(figure, {b[0] for b in BONES})
+    slots = []
+    for name in figure.parts_shown:
+        slot, attachment_name, attachment = part_slot(figure, worlds, name)
+        slots.append((slot, attachment_name, attachment, name != CLOSED_EYES))
+        if name == PAINT_AFTER:
+            slots.append(face_slot(figure, worlds, "model/makeup", [0, 0, FACE_WINDOW, FACE_WINDOW], "makeup")
+                         + (True,))
+    return figure, skeleton(bones, slots, idle_animation())
+
+
+def build_make(parts):
+    figure = make_figure(parts)
+    bones, worlds = bones_of(figure, bones_holding(figure.parts_shown))
+    slots = []
+    for name in figure.parts_shown:
+        slot, attachment_name, attachment = part_slot(figure, worlds, name)
+        slots.append((slot, attachment_name, attachment, name != CLOSED_EYES))
+        if name == CLOSED_EYES:
+            # the game fades this one in itself, so it starts shown but transparent
+            close = {"name": "close_eye", "bone": slot["bone"], "color": "#ffffff00"}
+            slots.append((close, attachment_name, attachment, True))
+        if name == PAINT_AFTER:
+            slots += [face_slot(figure, worlds, slot, box, slot) + (True,) for slot, box in PAINT_SLOTS]
+    doc = skeleton(bones, slots, blink_animation())
+    check_make_geometry(doc)
+    return figure, doc
+
+
+# Animations ------------------------------------------------------------------------------------------------
+
+def swing(extremes, ease="sineInOut"):
+    """Keys that swing between extremes; with sineInOut between two extremes the motion is a pure sine."""
+    return [{"time": time, "value": value, "ease": ease} for time, value in extremes]
+
+
+def blink_keys(blinks):
+    # the eyes are open from the start: before its first key a track holds that key's value
+    keys = [{"time": 0, "value": None}]
+    for start, length in blinks:
+        keys += [{"time": start, "value": CLOSED_EYES}, {"time": start + length, "value": None}]
+    return keys
+
+
+def idle_animation():
+    """Breathing, a slow sway of the head with the hair a little behind it, and two blinks. Every track ends
+    where it starts at IDLE_SECONDS, so the loop is seamless; nothing that code sets is keyed."""
+    breaths = [(i * BREATH_SECONDS / 2, i % 2) for i in range(round(2 * IDLE_SECONDS / BREATH_SECONDS) + 1)]
+    quarter = IDLE_SECONDS / 4
+    return {
+        "bones": {
+            "torso": {"translate": swing([(t, [0, 1.2 * inhaled]) for t, inhaled in breaths])},
+            "arm_left_upper": {"rotate": swing([(t, -0.6 * inhaled) for t, inhaled in breaths])},
+            "arm_right_upper": {"rotate": swing([(t, 0.6 * inhaled) for t, inhaled in breaths])},
+            # a sine from its zero: sineOut up to the extreme, sineIn back down
+            "head": {"rotate": [{"time": i * quarter, "value": [0, 1.4, 0, -1.4, 0][i], "ease": "sineOut" if i % 2 == 0
+                                 else "sineIn"} for i in range(5)]},
+            # the hair turns against the head a quarter turn behind it, so that it trails the sway
+            "hair": {"rotate": swing([(0, -0.6), (2 * quarter, 0.6), (4 * quarter, -0.6)])},
+        },
+        "slots": {CLOSED_EYES: {"attachment": blink_keys(BLINKS)}},
+    }
+
+
+def blink_animation():
+    """The close-up holds still for painting: one slow blink as the scene opens, then nothing."""
+    return {"slots": {CLOSED_EYES: {"attachment": blink_keys([CLOSE_UP_BLINK])}}}
+
+
+def check_make_geometry(doc):
+    """Places the close-up as the game does and checks every paint slot against the window it must lie in."""
+    bones = {}
+    for b in doc["bones"]:
+        local = mul(move(b.get("x", 0), b.get("y", 0)), turn(b.get("rotation", 0)))
+        bones[b["name"]] = mul(bones[b["parent"]], local) if "parent" in b else mul(move(*MAKE_STANDS_AT), local)
+    left, bottom, right, top = PAINTABLE
+    for slot, _ in PAINT_SLOTS:
+        a = doc["skins"]["default"][slot][slot]
+        w, h = a["size"]
+        m = mul(bones["head"], mul(move(a["x"], a["y"]), turn(a.get("rotation", 0))))
+        for cx, cy in ((-w / 2, -h / 2), (w / 2, -h / 2), (-w / 2, h / 2), (w / 2, h / 2)):
+            x, y = apply(m, cx, cy)
+            if not (left - 1e-6 <= x <= right + 1e-6 and bottom - 1e-6 <= y <= top + 1e-6):
+                raise ValueError(f"{slot} reaches ({x:.1f}, {y:.1f}), outside the paintable part of the window")
+
+
+# Files -----------------------------------------------------------------------------------------------------
+
+def rounded(value):
+    if isinstance(value, float):
+        r = round(value, 3)
+        return int(r) if r == int(r) else r
+    if isinstance(value, list):
+        return [rounded(v) for v in value]
+    if isinstance(value, dict):
+        return {k: rounded(v) for k, v in value.items()}
+    return value
+
+
+def skeleton_text(doc):
+    def line(v):
+        return json.dumps(rounded(v), separators=(", ", ": "))
+
+    def keyed(tracks):
+        return ",\n".join(f"        {json.dumps(n)}: {line(t)}" for n, t in tracks.items())
+
+    skins = ",\n".join(
+        f'      {json.dumps(slot)}: {{' + ", ".join(f"{json.dumps(n)}: {line(a)}" for n, a in atts.items()) + "}"
+        for slot, atts in doc["skins"]["default"].items())
+    animations = []
+    for name, anim in doc["animations"].items():
+        parts = [f'      "{kind}": {{\n{keyed(anim[kind])}\n      }}' for kind in ("bones", "slots") if kind in anim]
+        animations.append(f'    {json.dumps(name)}: {{\n' + ",\n".join(parts) + "\n    }")
+    return (
+        '{\n  "format": "skeleton",\n  "version": 1,\n'
+        '  "bones": [\n    ' + ",\n    ".join(line(b) for b in doc["bones"]) + "\n  ],\n"
+        '  "slots": [\n    ' + ",\n    ".join(line(s) for s in doc["slots"]) + "\n  ],\n"
+        '  "skins": {\n    "default": {\n' + skins + "\n    }\n  },\n"
+        '  "animations": {\n' + ",\n".join(animations) + "\n  }\n}\n"
+    )
+
+
+def atlas_entry(out, skeleton_file, figure):
+    regions = []
+    for r in sorted(figure.regions.values(), key=lambda r: r["name"]):
+        entry = {"name": r["name"], "from": r["from"]}
+        if "crop" not in r:
+            entry["size"] = list(r["size"])
+        elif abs(r["scale"] - 1) > 1e-9 or any(abs(a - b) > 1e-9 for a, b in zip(r["crop"], viewbox(r["from"]))):
+            entry.update(scale=r["scale"], crop=r["crop"])
+        regions.append(entry)
+    return {"out": out, "skeleton": skeleton_file, "regions": rounded_regions(regions)}
+
+
+def rounded_regions(regions):
+    # The crop keeps six decimals so that its pixel size comes out whole after the baker's rounding.
+    def exact(v):
+        return round(v, 6) if isinstance(v, float) else v
+
+    return [{k: ([exact(x) for x in v] if k == "crop" else exact(v) if k == "scale" else v) for k, v in r.items()}
+            for r in regions]
+
+
+def pack_text(doc):
+    lines = []
+    for key, entries in doc.items():
+        if key != "atlases":
+            lines.append(f"  {json.dumps(key)}: " + json.dumps(entries, indent=2).replace("\n", "\n  "))
+            continue
+        atlases = []
+        for a in entries:
+            regions = ",\n        ".join(json.dumps(r, separators=(", ", ": ")) for r in a["regions"])
+            atlases.append(f'    {{\n      "out": {json.dumps(a["out"])},\n      "skeleton": {json.dumps(a["skeleton"])},\n'
+                           f'      "regions": [\n        {regions}\n      ]\n    }}')
+        lines.append('  "atlases": [\n' + ",\n".join(atlases) + "\n  ]")
+    return "{\n" + ",\n".join(lines) + "\n}\n"
+
+
+SKELETONS = [
+    ("home.skeleton.json", "animation/home/skeleton.atlas", build_home),
+    ("make.skeleton.json", "animation/make/skeleton.atlas", build_make),
+]
+
+
+def outputs():
+    with open(os.path.join(HERE, "parts.json"), encoding="utf-8") as f:
+        parts = Parts(json.load(f))
+    files, atlases = {}, []
+    for file, atlas_out, build in SKELETONS:
+        figure, doc = build(parts)
+        files[file] = skeleton_text(doc)
+        atlases.append(atlas_entry(atlas_out, file, figure))
+    pack_path = os.path.join(HERE, "pack.json")
+    pack = {}
+    if os.path.exists(pack_path):
+        with open(pack_path, encoding="utf-8") as f:
+            pack = json.load(f)
+    ours = {a["out"] for a in atlases}
+    pack["atlases"] = [a for a in pack.get("atlases", []) if a["out"] not in ours] + atlases
+    files["pack.json"] = pack_text(pack)
+    return files
+
+
+def main(argv):
+    check = "--check" in argv
+    try:
+        made = outputs()
+    except ValueError as e:
+        print(f"error: content/cast/heroine: {e}", file=sys.stderr)
+        return 1
+    stale = []
+    for file, text in made.items():
+        path = os.path.join(HERE, file)
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old == text:
+            continue
+        if check:
+            stale.append(file)
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    for file in stale:
+        print(f"error: content/cast/heroine/{file}: not what parts.json makes; run content/cast/heroine/rig.py",
+              file=sys.stderr)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

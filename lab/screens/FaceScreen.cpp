@@ -1,0 +1,131 @@
+// The face close-up where the make-up scene puts it: eyes open, and closed as the spa closes them (her one
+// blink looks the same). The last state lays the make-up geometry over her: the window the scene captures as the
+// make-up picture, the band its tray covers, and each paint slot's quad as drawn; a quad outside the part of the window
+// above the tray is an error, so the gallery fails on it.
+#include <array>
+
+#include "Backdrop.h"
+#include "ScreenRegistry.h"
+#include "Steps.h"
+#include "engine/animation/SkeletonNode.h"
+#include "engine/animation/Slot.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/LayerColor.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "support/Player.h"
+
+namespace lab {
+
+namespace {
+constexpr const char* kSkeleton = "animation/make/skeleton.json";
+constexpr const char* kAtlas = "animation/make/skeleton.atlas";
+constexpr const char* kName = "face";
+constexpr engine::Vec2 kStandsAt{320, -600};
+constexpr engine::Rect kMakeUpWindow{-5, 200, 512, 512};
+constexpr engine::Rect kTray{-160, 105, 960, 200};
+constexpr engine::Rect kPaintable{0, 305, 507, 407};
+constexpr std::array kPaintSlots{"modle/shadow", "modle/highlight", "modle/blush",     "modle/eyeline",
+                                 "modle/brow",   "modle/lip",       "modle/eyeshadow", "modle/eyelash"};
+constexpr float kLine = 2;
+constexpr engine::Color4B kWindowColour{214, 74, 128, 255};
+constexpr engine::Color4B kTrayColour{60, 40, 80, 70};
+constexpr engine::Color4B kSlotColour{80, 190, 150, 40};
+
+engine::Vec2 onDesign(engine::Vec2 point) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Size visible = director->getVisibleSize();
+    engine::Vec2 origin = director->getVisibleOrigin();
+    return {origin.x + (visible.width - kDesignSize.width) / 2 + point.x,
+            origin.y + (visible.height - kDesignSize.height) / 2 + point.y};
+}
+
+engine::Scene* buildFace() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(makeBackdrop({250, 232, 238}, {226, 212, 240}));
+    engine::SkeletonNode* face = engine::SkeletonNode::createWithFile(kSkeleton, kAtlas);
+    if (!face) {
+        ENGINE_ERROR("no %s in the pack", kSkeleton);
+        return scene;
+    }
+    face->setName(kName);
+    face->setPosition(onDesign(kStandsAt));
+    face->addAnimation(1, "animation", false);
+    scene->addChild(face);
+    return scene;
+}
+
+engine::SkeletonNode* runningFace() {
+    return engine::Director::getInstance()->getRunningScene()->getChildByName<engine::SkeletonNode>(kName);
+}
+
+Step closeHerEyes() {
+    return [](support::Player& player) {
+        engine::SkeletonNode* face = runningFace();
+        engine::Slot* closed = face ? face->findSlot("close_eye") : nullptr;
+        if (!closed) {
+            ENGINE_ERROR("the close-up has no close_eye slot");
+            return;
+        }
+        closed->setAlpha(1);
+        player.step();
+    };
+}
+
+void addBox(engine::Scene* scene, engine::Rect box, engine::Color4B colour) {
+    engine::LayerColor* layer = engine::LayerColor::create(colour, box.size.width, box.size.height);
+    layer->setPosition(box.origin);
+    scene->addChild(layer);
+}
+
+void addFrame(engine::Scene* scene, engine::Rect box, engine::Color4B colour) {
+    float left = box.origin.x, bottom = box.origin.y, width = box.size.width, height = box.size.height;
+    addBox(scene, {left, bottom, width, kLine}, colour);
+    addBox(scene, {left, bottom + height - kLine, width, kLine}, colour);
+    addBox(scene, {left, bottom, kLine, height}, colour);
+    addBox(scene, {left + width - kLine, bottom, kLine, height}, colour);
+}
+
+engine::Rect onDesign(engine::Rect box) {
+    return {onDesign(box.origin), box.size};
+}
+
+bool contains(engine::Rect outer, engine::Rect inner) {
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+
+// The slots' corners are those of the last frame drawn, so this runs after one.
+Step showTheMakeUpGeometry() {
+    return [](support::Player& player) {
+        player.step();
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        engine::SkeletonNode* face = runningFace();
+        if (!face) return;
+        addBox(scene, onDesign(kTray), kTrayColour);
+        addFrame(scene, onDesign(kMakeUpWindow), kWindowColour);
+        for (const char* name : kPaintSlots) {
+            engine::Slot* slot = face->findSlot(name);
+            if (!slot) {
+                ENGINE_ERROR("the close-up has no %s slot", name);
+                continue;
+            }
+            engine::Rect quad = slot->getCorners().toRect();
+            addBox(scene, quad, kSlotColour);
+            if (!contains(onDesign(kPaintable), quad)) {
+                ENGINE_ERROR("%s lies at %.0f, %.0f, %.0f x %.0f, not inside the window above the tray", name,
+                             quad.origin.x, quad.origin.y, quad.size.width, quad.size.height);
+            }
+        }
+    };
+}
+
+[[maybe_unused]] const bool registered =
+    ScreenRegistry::add({"face",
+                         buildFace,
+                         {{"open", {steps::wait(0.5f)}},
+                          {"closed", {steps::wait(0.5f), closeHerEyes()}},
+                          {"make-up-window", {steps::wait(0.5f), showTheMakeUpGeometry()}}}});
+}  // namespace
+
+}  // namespace lab
