@@ -8,11 +8,11 @@
 namespace platform {
 
 namespace {
+// On a phone these lines go to the system log, which nobody sees while playing, and the bridge writes even its
+// progress notes there at error priority. On the desktop that channel is what --verbose shows, so that a launch
+// says nothing unless the game itself has something wrong to report.
 engine::LogLevel levelOf(int priority) {
-    if (priority <= AndroidLog::Debug) return engine::LogLevel::Debug;
-    if (priority == AndroidLog::Info) return engine::LogLevel::Info;
-    if (priority == AndroidLog::Warn) return engine::LogLevel::Warning;
-    return engine::LogLevel::Error;
+    return priority <= AndroidLog::Debug ? engine::LogLevel::Debug : engine::LogLevel::Info;
 }
 
 std::string format(const char* format, va_list args) {
