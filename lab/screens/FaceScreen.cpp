@@ -13,6 +13,7 @@
 #include "engine/graphics/LayerColor.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "framework/helpers/CMVisibleRect.h"
 #include "support/Player.h"
 
 namespace lab {
@@ -32,12 +33,9 @@ constexpr engine::Color4B kWindowColour{214, 74, 128, 255};
 constexpr engine::Color4B kTrayColour{60, 40, 80, 70};
 constexpr engine::Color4B kSlotColour{80, 190, 150, 40};
 
+// A point of the design area, placed as the game places it on any frame shape.
 engine::Vec2 onDesign(engine::Vec2 point) {
-    engine::Director* director = engine::Director::getInstance();
-    engine::Size visible = director->getVisibleSize();
-    engine::Vec2 origin = director->getVisibleOrigin();
-    return {origin.x + (visible.width - kDesignSize.width) / 2 + point.x,
-            origin.y + (visible.height - kDesignSize.height) / 2 + point.y};
+    return framework::CMVisibleRect::getPosition(point.x, point.y);
 }
 
 engine::Scene* buildFace() {

@@ -18,6 +18,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "framework/helpers/CMVisibleRect.h"
 #include "support/Player.h"
 
 namespace lab {
@@ -44,12 +45,9 @@ struct Paint {
 constexpr std::array kPaint{Paint{"lips", {1.0f, 0.35f, 0.5f, 1}}, Paint{"brow_left", {0.45f, 0.3f, 0.3f, 1}},
                             Paint{"brow_right", {0.45f, 0.3f, 0.3f, 1}}};
 
+// A point of the design area, placed as the game places it on any frame shape.
 engine::Vec2 onDesign(engine::Vec2 point) {
-    engine::Director* director = engine::Director::getInstance();
-    engine::Size visible = director->getVisibleSize();
-    engine::Vec2 origin = director->getVisibleOrigin();
-    return {origin.x + (visible.width - kDesignSize.width) / 2 + point.x,
-            origin.y + (visible.height - kDesignSize.height) / 2 + point.y};
+    return framework::CMVisibleRect::getPosition(point.x, point.y);
 }
 
 engine::Scene* buildHeroine() {
