@@ -15,6 +15,8 @@
 #include "platform/system/QUVInternalLibNetworkDelegate.h"
 #include "platform/system/SystemOverlay.h"
 
+#include "RecordingApplication.h"
+
 using namespace platform;
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -24,13 +26,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::string> heard;
-
-class RecordingApplication : public engine::Application {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void applicationDidEnterBackground() override { heard.push_back("background"); }
-    void applicationWillEnterForeground() override { heard.push_back("foreground"); }
-};
 
 class RecordingOverlay : public SystemOverlay {
 public:
@@ -64,7 +59,7 @@ protected:
 
     QUVInternalLibManager* system = QUVInternalLibManager::getInstance();
     RecordingOverlay overlay;
-    RecordingApplication application;
+    RecordingApplication application{heard};
 };
 
 class Splash : public QUVInternalLibNetworkDelegate {

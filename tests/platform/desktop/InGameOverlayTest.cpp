@@ -14,6 +14,8 @@
 #include "platform/system/InGameOverlay.h"
 #include "platform/system/QUVInternalLibManager.h"
 
+#include "RecordingApplication.h"
+
 using namespace platform;
 using engine::EventTouch;
 using ::testing::ElementsAre;
@@ -22,13 +24,6 @@ using ::testing::IsEmpty;
 namespace {
 
 std::vector<std::string> heard;
-
-class RecordingApplication : public engine::Application {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void applicationDidEnterBackground() override { heard.push_back("background"); }
-    void applicationWillEnterForeground() override { heard.push_back("foreground"); }
-};
 
 // The game's own overlay over a running scene, driven by touches and by the Java part's notices.
 class InGameOverlayTest : public JavaTest {
@@ -87,7 +82,7 @@ protected:
     }
 
     engine::Ptr<engine::Scene> scene;
-    RecordingApplication application;
+    RecordingApplication application{heard};
 };
 
 TEST_F(InGameOverlayTest, AnAlertWaitsForTheNextFrameAndHoldsEveryTouchUntilClosed) {
