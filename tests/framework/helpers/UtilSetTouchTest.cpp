@@ -194,7 +194,6 @@ TEST(UtilSetCaptureTest, NodesAreDrawnCentredAndFilledThenPutBack) {
     EXPECT_EQ(canvas->getPixelsHigh(), 480);
     engine::Ptr<engine::Image> image = canvas->newImage();
     ASSERT_TRUE(image);
-    image->release();
     EXPECT_EQ(image->getPixel(160, 240).r, 255);
     EXPECT_EQ(image->getPixel(165, 245).r, 255);
     EXPECT_EQ(image->getPixel(175, 240).a, 0);
