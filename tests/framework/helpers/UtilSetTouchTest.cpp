@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureBone.h"
+#include "engine/animation/ArmatureDataManager.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/LayerColor.h"
 #include "engine/graphics/RenderTexture.h"
@@ -16,6 +19,7 @@
 #include "framework/helpers/UtilSet.h"
 #include "support/LogCapture.h"
 #include "support/Player.h"
+#include "support/TempFolder.h"
 
 using engine::Vec2;
 using engine::ui::TouchEventType;
@@ -166,15 +170,39 @@ TEST(UtilSetNodeTouchTest, MovingNodeFollowsTheFingerAndAnEmptyCallbackIsSkipped
     EXPECT_EQ(stage.floorTouches, 0);
 }
 
-TEST(UtilSetNodeTouchTest, MissingBoneIsLoggedAndWiresNothing) {
-    support::LogCapture log;
-    Player player;
+TEST(UtilSetNodeTouchTest, BonePictureBecomesATouchAreaShrunkByTheBoneScale) {
+    support::TempFolder content;
+    content.write("hand/hand.ExportJson", R"({"format": "armature", "version": 1, "armatures": [{"name": "hand",
+        "bones": [{"name": "root"},
+                  {"name": "finger", "parent": "root", "scale": [2, 1], "displays": [{"image": "finger.png"}]}]}]})");
+    Player::Options options;
+    options.contentFolder = content.path();
+    Player player(options);
     ASSERT_TRUE(player.isReady());
-    std::size_t listeners = engine::Director::getInstance()->getEventDispatcher()->listenerCount();
-    UtilSet::getInstance()->addBoneEvent(nullptr, "hand", engine::Director::getInstance()->getEventDispatcher(),
-                                         [](engine::Node*, TouchEventType) {});
+    std::vector<uint8_t> pixels(20 * 10 * 4, 255);
+    auto* picture = engine::Image::create();
+    ASSERT_TRUE(picture->initWithRawData(pixels.data(), pixels.size(), 20, 10));
+    ASSERT_TRUE(picture->saveToFile(content / "hand/finger.png", false));
+    ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("hand/hand.ExportJson"));
+    engine::Ptr<engine::Armature> hand = engine::Armature::create("hand");
+    ASSERT_TRUE(hand);
+    engine::Node* display = hand->getBone("finger")->getDisplayRenderNode();
+    ASSERT_NE(display, nullptr);
+    ASSERT_EQ(display->getContentSize(), engine::Size(20, 10));
+
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    std::size_t listeners = dispatcher->listenerCount();
+    support::LogCapture log;
+    UtilSet::getInstance()->addBoneEvent(hand, "thumb", dispatcher, [](engine::Node*, TouchEventType) {});
     EXPECT_EQ(log.count(engine::LogLevel::Error, "The Bone is nullptr"), 1);
-    EXPECT_EQ(engine::Director::getInstance()->getEventDispatcher()->listenerCount(), listeners);
+    EXPECT_EQ(dispatcher->listenerCount(), listeners);
+
+    UtilSet::getInstance()->addBoneEvent(hand, "finger", dispatcher, [](engine::Node*, TouchEventType) {});
+    EXPECT_NEAR(display->getContentSize().width, 28, 1e-3);
+    EXPECT_NEAR(display->getContentSize().height, 7, 1e-3);
+    EXPECT_EQ(dispatcher->listenerCount(), listeners + 1);
+    hand = nullptr;
+    engine::ArmatureDataManager::destroyInstance();
 }
 
 TEST(UtilSetCaptureTest, NodesAreDrawnCentredAndFilledThenPutBack) {
