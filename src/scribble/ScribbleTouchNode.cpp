@@ -15,6 +15,8 @@ ScribbleTouchNode* ScribbleTouchNode::create(const engine::Size& size) {
     return adopt(new (std::nothrow) ScribbleTouchNode(), size);
 }
 
+ScribbleTouchNode::ScribbleTouchNode() = default;
+
 ScribbleTouchNode::~ScribbleTouchNode() {
     // Cached canvases may die after the engine they were made under, and its dispatcher with it.
     if (listener_ && engine::Director::isAlive(engineGeneration_)) getEventDispatcher()->removeEventListener(listener_);

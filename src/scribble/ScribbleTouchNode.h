@@ -33,7 +33,7 @@ public:
     virtual void touchEnded(engine::Touch* touch, engine::Event* event);
 
 protected:
-    ScribbleTouchNode() = default;
+    ScribbleTouchNode();
     ~ScribbleTouchNode() override;
 
     engine::EventListenerTouchOneByOne* getListener() const;

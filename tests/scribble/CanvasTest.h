@@ -10,6 +10,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ptr.h"
 #include "engine/graphics/Image.h"
+#include "engine/scene/Scene.h"
 #include "support/Player.h"
 #include "support/TempFolder.h"
 
@@ -30,6 +31,14 @@ protected:
     CanvasTest();
 
     engine::Scene* scene() const;
+    // A canvas on the scene whose points are the scene's: the node stands on the canvas centre.
+    template <typename T>
+    T* canvasOf(int size) {
+        T* node = T::create({static_cast<float>(size), static_cast<float>(size)});
+        node->setPosition(size / 2.0f, size / 2.0f);
+        scene()->addChild(node);
+        return node;
+    }
     support::Player& player() { return *player_; }
 
     // A PNG of straight colours, row 0 on top; returns its full path.

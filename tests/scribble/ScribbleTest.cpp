@@ -24,13 +24,7 @@ constexpr int kCanvas = 64;
 
 class ScribbleTest : public scribble::testing::CanvasTest {
 protected:
-    // A canvas whose points are the scene's: the node stands on the canvas centre.
-    ScribbleNode* canvas(int size = kCanvas) {
-        ScribbleNode* node = ScribbleNode::create({static_cast<float>(size), static_cast<float>(size)});
-        node->setPosition(size / 2.0f, size / 2.0f);
-        scene()->addChild(node);
-        return node;
-    }
+    ScribbleNode* canvas(int size = kCanvas) { return canvasOf<ScribbleNode>(size); }
 
     ScribbleNode* blueCanvas() {
         ScribbleNode* node = canvas();
