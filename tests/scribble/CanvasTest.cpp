@@ -43,6 +43,11 @@ std::string CanvasTest::picture(const std::string& name, int width, int height,
     return path;
 }
 
+std::string CanvasTest::text(const std::string& name, const std::string& content) const {
+    folder_.write(name, content);
+    return name;
+}
+
 std::string CanvasTest::solidPicture(const std::string& name, int size, engine::Color4B colour) const {
     return picture(name, size, size, [&](int, int) { return colour; });
 }

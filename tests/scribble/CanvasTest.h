@@ -44,6 +44,8 @@ protected:
     // A PNG of straight colours, row 0 on top; returns its full path.
     std::string picture(const std::string& name, int width, int height,
                         const std::function<engine::Color4B(int x, int y)>& pixel) const;
+    // A text file in the picture folder; returns its name there.
+    std::string text(const std::string& name, const std::string& content) const;
     std::string solidPicture(const std::string& name, int size, engine::Color4B colour) const;
     // A white disc whose alpha is 1 within `core` of the centre and falls to 0 at the rim.
     std::string disc(const std::string& name, int diameter, float core) const;
