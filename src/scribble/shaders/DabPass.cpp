@@ -21,7 +21,9 @@ namespace scribble::shaders {
 
 namespace {
 constexpr const char* kAttributeDabCorner = "a_dabCorner";
-constexpr int kCornerOrder[6] = {0, 1, 2, 3, 2, 1};
+constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 3, 2, 1};
+// Dabs one draw can index with 16-bit indices; a longer list goes in several draws of the same pass.
+constexpr std::size_t kDabsPerDraw = 65536 / 4;
 
 struct DabVertex {
     engine::Vec2 position;
@@ -32,6 +34,7 @@ struct DabVertex {
 
 struct Pass {
     std::vector<DabVertex> vertices;
+    std::vector<uint16_t> indices;
     engine::Ptr<engine::GLProgramState> state;
     engine::Ptr<engine::Texture2D> texture;
     engine::BlendFunc blend;
@@ -57,15 +60,23 @@ std::vector<DabVertex> dabVertices(const engine::Sprite& brush, const std::vecto
     engine::Vec2 origin = brush.getPosition();
     engine::Color4B colour = vertexColour(brush);
     std::vector<DabVertex> vertices;
-    vertices.reserve(dabs.size() * 6);
+    vertices.reserve(dabs.size() * 4);
     for (const Dab& dab : dabs) {
         engine::Vec2 shift = dab.position - origin;
-        for (int corner : kCornerOrder) {
-            const engine::Vertex2D& v = *corners[corner];
-            vertices.push_back({placed.apply(v.position) + shift, colour, v.texCoord, dab.targetCorner});
+        for (const engine::Vertex2D* v : corners) {
+            vertices.push_back({placed.apply(v->position) + shift, colour, v->texCoord, dab.targetCorner});
         }
     }
     return vertices;
+}
+
+std::vector<uint16_t> quadIndices(std::size_t dabs) {
+    std::vector<uint16_t> indices;
+    indices.reserve(std::min(dabs, kDabsPerDraw) * 6);
+    for (std::size_t dab = 0; dab < std::min(dabs, kDabsPerDraw); ++dab) {
+        for (uint16_t corner : kQuadIndices) indices.push_back(static_cast<uint16_t>(dab * 4 + corner));
+    }
+    return indices;
 }
 
 void useBlend(const engine::BlendFunc& blend) {
@@ -106,13 +117,19 @@ void draw(const Pass& pass) {
     glBindTexture(GL_TEXTURE_2D, pass.texture->getName());
     useBlend(pass.blend);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const DabVertex* first = pass.vertices.data();
-    pointAttribute(engine::GLProgram::kAttributeIndexPosition, 2, GL_FLOAT, GL_FALSE, &first->position);
-    pointAttribute(engine::GLProgram::kAttributeIndexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, &first->color);
-    pointAttribute(engine::GLProgram::kAttributeIndexTexCoord, 2, GL_FLOAT, GL_FALSE, &first->texCoord);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     GLint corner = glGetAttribLocation(linked->name(), kAttributeDabCorner);
-    if (corner >= 0) pointAttribute(corner, 2, GL_FLOAT, GL_FALSE, &first->dabCorner);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(pass.vertices.size()));
+    std::size_t dabs = pass.vertices.size() / 4;
+    // In order, each draw after the one before: the canvas blends them as one sequence.
+    for (std::size_t firstDab = 0; firstDab < dabs; firstDab += kDabsPerDraw) {
+        const DabVertex* first = pass.vertices.data() + firstDab * 4;
+        pointAttribute(engine::GLProgram::kAttributeIndexPosition, 2, GL_FLOAT, GL_FALSE, &first->position);
+        pointAttribute(engine::GLProgram::kAttributeIndexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, &first->color);
+        pointAttribute(engine::GLProgram::kAttributeIndexTexCoord, 2, GL_FLOAT, GL_FALSE, &first->texCoord);
+        if (corner >= 0) pointAttribute(corner, 2, GL_FLOAT, GL_FALSE, &first->dabCorner);
+        auto count = static_cast<GLsizei>(std::min(kDabsPerDraw, dabs - firstDab) * 6);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, pass.indices.data());
+    }
     if (corner > static_cast<GLint>(engine::GLProgram::kAttributeIndexTexCoord)) {
         glDisableVertexAttribArray(static_cast<GLuint>(corner));
     }
@@ -125,6 +142,7 @@ void DabPass::paint(engine::RenderTexture* canvas, engine::Sprite* brush, const 
     if (!brush->isVisible() || !brush->getTexture() || !brush->getGLProgramState()) return;
     auto pass = std::make_shared<Pass>();
     pass->vertices = dabVertices(*brush, dabs);
+    pass->indices = quadIndices(dabs.size());
     pass->state = brush->getGLProgramState();
     pass->texture = brush->getTexture();
     pass->blend = brush->getBlendFunc();
