@@ -146,6 +146,7 @@ bool ScribbleNode::resetCanvas() {
     canvas_->getSprite()->setOpacity(255);
     canvas_->getSprite()->setColor(engine::Color3B::WHITE);
     canvas_->clear(0, 0, 0, 0);
+    ++canvasRevision_;
     return true;
 }
 
@@ -154,6 +155,7 @@ bool ScribbleNode::paint(engine::Sprite* sprite) {
     canvas_->begin();
     canvas_->drawNode(sprite);
     canvas_->end();
+    ++canvasRevision_;
     return true;
 }
 
@@ -167,14 +169,17 @@ bool ScribbleNode::paint(const std::string& path) {
 
 void ScribbleNode::paint(engine::Vec2 point) {
     scribble_->paint(nullptr, canvas_, point);
+    ++canvasRevision_;
 }
 
 void ScribbleNode::paint(engine::Vec2 from, engine::Vec2 to) {
     scribble_->paint(nullptr, canvas_, from, to);
+    ++canvasRevision_;
 }
 
 void ScribbleNode::paint(const std::vector<engine::Vec2>& points) {
     scribble_->paint(nullptr, canvas_, points);
+    ++canvasRevision_;
 }
 
 }  // namespace scribble

@@ -50,6 +50,9 @@ public:
     bool useTarget(engine::Sprite* target, engine::Vec2 position);
     bool useTarget(engine::Sprite* target);
 
+    // Raised by every paint and reset: what measures the canvas counts again only when this has moved.
+    unsigned getCanvasRevision() const { return canvasRevision_; }
+
     // Full opacity and a white tint for the canvas, then a transparent canvas.
     bool resetCanvas();
 
@@ -88,6 +91,7 @@ private:
     engine::Ptr<engine::RenderTexture> canvas_;
     engine::Size canvasSize_;
     std::unique_ptr<Scribble> scribble_;
+    unsigned canvasRevision_ = 0;
 };
 
 }  // namespace scribble

@@ -43,8 +43,12 @@ int ScribblePercentSprite::calculatePixcel(const engine::Image* image) const {
 
 float ScribblePercentSprite::getScribblePercent() {
     if (targetPixelCount_ == 0 || !getCanvas()) return 0;
-    engine::Ptr<engine::Image> image = getCanvas()->newImage();
-    return static_cast<float>(calculatePixcel(image)) / static_cast<float>(targetPixelCount_);
+    if (countedRevision_ != getCanvasRevision()) {
+        engine::Ptr<engine::Image> image = getCanvas()->newImage();
+        canvasPixelCount_ = calculatePixcel(image);
+        countedRevision_ = getCanvasRevision();
+    }
+    return static_cast<float>(canvasPixelCount_) / static_cast<float>(targetPixelCount_);
 }
 
 bool ScribblePercentSprite::isRGBAVisible(engine::Vec2 p) {

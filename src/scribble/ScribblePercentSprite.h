@@ -30,7 +30,8 @@ public:
     bool useBrush(const std::string& path, Scribble::BrushType type);
 
     int calculatePixcel(const engine::Image* image) const;
-    // Visible canvas pixels over the target's; 0 while the target has none.
+    // Visible canvas pixels over the target's; 0 while the target has none. The canvas is read back and counted
+    // once for each change made through this node, however often it is asked.
     float getScribblePercent();
     // Whether the canvas pixel under canvas point `p` is visible; false off the canvas.
     bool isRGBAVisible(engine::Vec2 p);
@@ -60,6 +61,8 @@ private:
     BeganCallback touchBeganCallback_;
     int targetPixelCount_ = 0;
     Scribble::BrushType brushType_ = Scribble::Paint;
+    int canvasPixelCount_ = 0;
+    unsigned countedRevision_ = ~0u;
 };
 
 }  // namespace scribble

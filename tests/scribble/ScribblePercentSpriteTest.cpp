@@ -119,4 +119,18 @@ TEST_F(ScribblePercentSpriteTest, VisibilityIsReadOnTheCanvasAndFalseOffIt) {
     for (const Case& c : cases) EXPECT_EQ(node->isRGBAVisible(c.p), c.visible) << c.p.x << ", " << c.p.y;
 }
 
+TEST_F(ScribblePercentSpriteTest, CoverageIsCountedAgainAfterEveryChange) {
+    ScribblePercentSprite* node = coverage(Scribble::Paint, 0.5f);
+    cover(node, 10);
+    EXPECT_FLOAT_EQ(node->getScribblePercent(), 0.1f);
+    EXPECT_FLOAT_EQ(node->getScribblePercent(), 0.1f);
+    node->resetCanvas();
+    EXPECT_EQ(node->getScribblePercent(), 0);
+    cover(node, 50);
+    EXPECT_FLOAT_EQ(node->getScribblePercent(), 0.5f);
+    node->useBrush(solidPicture("wide.png", 20, kGrey), Scribble::Paint);
+    node->paint(Vec2{5, 5});
+    EXPECT_FLOAT_EQ(node->getScribblePercent(), 1);
+}
+
 }  // namespace
