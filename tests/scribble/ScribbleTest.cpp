@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/graphics/GLProgram.h"
 #include "engine/graphics/GLProgramState.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
@@ -222,13 +223,40 @@ TEST_F(ScribbleTest, ATargetSharingTheCurrentTextureKeepsTheOldSpriteWhereItStan
     EXPECT_EQ(first->getPosition(), (Vec2{10, 10}));
 }
 
-TEST_F(ScribbleTest, EveryBrushHasAProgramOfItsOwn) {
-    ScribbleNode* a = canvas();
-    ScribbleNode* b = canvas();
-    engine::GLProgramState* stateA = a->getScribble()->getBrush()->getGLProgramState();
-    engine::GLProgramState* stateB = b->getScribble()->getBrush()->getGLProgramState();
-    ASSERT_TRUE(stateA && stateB);
-    EXPECT_NE(stateA->getGLProgram(), stateB->getGLProgram());
+TEST_F(ScribbleTest, EveryBrushHasAProgramOfItsOwnOverOneLinkedProgram) {
+    ScribbleNode* red = canvas();
+    ScribbleNode* green = canvas();
+    engine::GLProgramState* redState = red->getScribble()->getBrush()->getGLProgramState();
+    engine::GLProgramState* greenState = green->getScribble()->getBrush()->getGLProgramState();
+    ASSERT_TRUE(redState && greenState);
+    EXPECT_NE(redState->getGLProgram(), greenState->getGLProgram());
+    EXPECT_EQ(redState->getGLProgram()->getProgram(), greenState->getGLProgram()->getProgram())
+        << "the second brush compiles nothing";
+
+    // Their uniforms stay their own, whatever order they paint in.
+    red->useBrush(square(), Scribble::Paint);
+    green->useBrush(square(), Scribble::Paint);
+    red->useTarget(solidPicture("red.png", kCanvas, kRed));
+    green->useTarget(solidPicture("green.png", kCanvas, kGreen));
+    red->paint(Vec2{10, 10});
+    green->paint(Vec2{10, 10});
+    red->paint(Vec2{40, 40});
+    EXPECT_COLOUR(at(pixels(red->getCanvas()), {10, 10}), kRed);
+    EXPECT_COLOUR(at(pixels(red->getCanvas()), {40, 40}), kRed);
+    EXPECT_COLOUR(at(pixels(green->getCanvas()), {10, 10}), kGreen);
+}
+
+TEST_F(ScribbleTest, ANonSolidMaskEraseFadesTheCanvasByTheRateAtEveryDab) {
+    ScribbleNode* node = blueCanvas();
+    node->useBrush(square(), Scribble::MaskErase);
+    node->useTarget(solidPicture("red.png", kCanvas, kRed));
+    node->setBrushSolid(false, 0.5f);
+    node->paint(Vec2{20, 20});
+    node->paint(std::vector<Vec2>{{40, 40}, {40, 40}});
+    auto image = pixels(node->getCanvas());
+    EXPECT_COLOUR(at(image, {20, 20}), (Color4B{0, 0, 128, 128}));
+    EXPECT_COLOUR(at(image, {40, 40}), (Color4B{0, 0, 64, 64})) << "two dabs, two fades";
+    EXPECT_COLOUR(at(image, {30, 30}), kBlue);
 }
 
 TEST_F(ScribbleTest, PixelLookupReadsUpFromTheBottomRowAndClampsIntoThePicture) {
