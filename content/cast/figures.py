@@ -51,8 +51,8 @@ def placements(spec):
         if part["name"] in spec.get("turn", {}):
             part["rotation"] = spec["turn"][part["name"]]
     parts = rig.Parts(doc)
-    unknown = set(spec.get("turn", {})) | set(spec.get("hide", [])) | set(spec.get("replace", {})) | set(spec.get("add", {}))
-    unknown -= set(parts.by_name)
+    named = set(spec.get("hide", [])).union(spec.get("turn", {}), spec.get("replace", {}), spec.get("add", {}))
+    unknown = named - set(parts.by_name)
     if unknown:
         raise ValueError(f"{spec['file']}: no part named {', '.join(sorted(unknown))}")
     order = parts.order
@@ -79,7 +79,8 @@ def figure_text(spec):
     folder = os.path.dirname(os.path.join(HERE, spec["file"]))
     to_heroine = os.path.relpath(HEROINE, folder).replace(os.sep, "/")
     x, y, w, h = spec["canvas"]
-    lines = [f'<svg {NAMESPACES} width="{number(w)}" height="{number(h)}" viewBox="{number(x)} {number(y)} {number(w)} {number(h)}">',
+    box = " ".join(number(v) for v in (x, y, w, h))
+    lines = [f'<svg {NAMESPACES} width="{number(w)}" height="{number(h)}" viewBox="{box}">',
              f"  <!-- {spec['note']} Written by content/cast/figures.py from figures.json; edit those, not this. -->"]
     for name, file, m in placements(spec):
         drawn = spec.get("replace", {}).get(name, f"{to_heroine}/{file}")
