@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-
 using navigation::Route;
 using navigation::RouteTable;
 
