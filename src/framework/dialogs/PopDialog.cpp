@@ -147,11 +147,12 @@ void PopDialog::setButtonVisibled(std::vector<std::string> names) {
 }
 
 // The callback may switch scene, which clears this dialog mid-call: it and the callback live until it returns.
+// Whatever dialog is open once the callback is done gets closed, so a callback asks again only after a wait.
 void PopDialog::dialogClose(bool yes) {
     Ptr<PopDialog> keep(this);
     std::function<void()> callback = yes ? yesCall_ : noCall_;
     if (callback) callback();
-    if (m_pPopDialog == this) clearDialog();
+    clearDialog();
 }
 
 void PopDialog::onButtonClick(engine::Ref* sender, TouchEventType type) {

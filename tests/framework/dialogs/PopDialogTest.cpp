@@ -213,6 +213,21 @@ TEST_F(PopDialogTest, AFollowUpDialogMustWaitUntilTheFirstHasClosed) {
     EXPECT_EQ(PopDialog::getOpenDialog(), followUp);
 }
 
+TEST_F(PopDialogTest, EvenADialogThatTheCallbackOpenedAfterClearingIsClosedWithIt) {
+    engine::WeakPtr<PopDialog> asked;
+    PopDialog::showInNode(
+        scene(), "title", nullptr, nullptr,
+        [&] {
+            PopDialog::clearDialog();
+            asked = PopDialog::showInNode(scene(), "title1", nullptr, nullptr, nullptr, "ui/popup.csb");
+        },
+        "ui/popup.csb");
+    player->tap("btn_no");
+    player->step();
+    EXPECT_FALSE(asked) << "the close after the callback takes whatever dialog is open";
+    EXPECT_EQ(PopDialog::getOpenDialog(), nullptr);
+}
+
 TEST_F(PopDialogTest, ADialogDestroyedWithItsScreenIsNoLongerOpen) {
     auto* screen = engine::Node::create();
     scene()->addChild(screen);
