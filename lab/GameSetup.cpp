@@ -1,0 +1,11 @@
+#include "GameSetup.h"
+
+#include "engine/core/FileUtils.h"
+
+namespace lab {
+
+void findFilesLikeTheGame() {
+    engine::FileUtils::getInstance()->setSearchPaths({"ui", "content", "studio", "sound", "particle"});
+}
+
+}  // namespace lab
