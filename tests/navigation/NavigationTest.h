@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "engine/graphics/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
@@ -53,6 +54,34 @@ protected:
         engine::Scene* scene = engine::Scene::create();
         scene->setName(name);
         return scene;
+    }
+
+    // Each route leads to a plain scene named after it.
+    static void routeTo(navigation::Route route) {
+        navigation::RouteTable::set(route, [route] { return named(navigation::RouteTable::nameOf(route)); });
+    }
+
+    // A white square of the pack.
+    void writePicture(const std::string& name, int side = 40) {
+        std::vector<uint8_t> bytes(4 * side * side, 255);
+        engine::Ptr<engine::Image> image = engine::Image::create();
+        ASSERT_TRUE(image->initWithRawData(bytes.data(), bytes.size(), side, side));
+        pack.write(name, "");
+        ASSERT_TRUE(image->saveToFile(pack / name, false));
+    }
+
+    // The question and the rating dialogs, with their buttons side by side in the middle of the screen.
+    void writeDialogLayouts() {
+        writePicture("ui/button.png");
+        auto dialog = [](const std::string& yes, const std::string& no) {
+            return R"({"format": "layout", "version": 1, "size": [640, 960], "root": {"type": "Node", "children": [
+                {"type": "Button", "name": ")" +
+                   yes + R"(", "images": {"normal": "ui/button.png"}, "position": [220, 480]},
+                {"type": "Button", "name": ")" +
+                   no + R"(", "images": {"normal": "ui/button.png"}, "position": [420, 480]}]}})";
+        };
+        pack.write("ui/popup.csb", dialog("btn_yes", "btn_no"));
+        pack.write("ui/rateus.csb", dialog("btn_yes", "btn_notnow"));
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/graphics/Image.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/TransitionFade.h"
@@ -21,14 +20,6 @@ protected:
             {"type": "Node", "name": "loading", "children": [{"type": "Node", "name": "dot",
                 "keys": {"rotation": [{"frame": 0, "value": 0}, {"frame": 30, "value": 300}]}}]},
             "animations": [{"name": "play", "from": 0, "to": 30}]})");
-    }
-
-    void writePicture(const std::string& name) {
-        std::vector<uint8_t> bytes(4 * 4 * 4, 255);
-        engine::Ptr<engine::Image> image = engine::Image::create();
-        ASSERT_TRUE(image->initWithRawData(bytes.data(), bytes.size(), 4, 4));
-        pack.write(name, "");
-        ASSERT_TRUE(image->saveToFile(pack / name, false));
     }
 
     void showLoading(LoadingLayer* layer) {
