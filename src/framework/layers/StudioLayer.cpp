@@ -31,6 +31,7 @@ void forEachInTree(Node* node, const std::function<void(T*)>& visit) {
 }
 }  // namespace
 
+StudioLayer::StudioLayer() = default;
 StudioLayer::~StudioLayer() = default;
 
 StudioLayer* StudioLayer::create(const std::string& path) {

@@ -65,7 +65,7 @@ public:
     void playEffectByNode(engine::Node* node);
 
 protected:
-    StudioLayer() = default;
+    StudioLayer();
     ~StudioLayer() override;
 
 private:
