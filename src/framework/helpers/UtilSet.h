@@ -25,7 +25,7 @@ class UtilSet : public engine::Ref {
 public:
     static constexpr int kLockTag = 34817;
     static constexpr int kLockZOrder = 10000;
-    // Kept as text so that the log reads as it always has.
+    // What a range given upside down logs.
     static constexpr const char* kRangeMessage = "最小值大于最大值错误";
 
     // A calendar instant; milliseconds is the whole instant converted, not a remainder.

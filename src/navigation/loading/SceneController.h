@@ -55,9 +55,6 @@ public:
     // Ends a pending wait without leaving: a direct switch has taken the screen over.
     void stopWaiting();
 
-    bool isAdClosed() const { return adClosed_; }
-    bool isAdShowing() const { return adShowing_; }
-    bool isMinTimeReached() const { return minTimeReached_; }
     bool isResourcesLoaded() const { return resourcesLoaded_; }
 
 private:
