@@ -44,6 +44,20 @@ public:
                                 R"({"name": "standby", "from": 11, "to": 20}]})");
     }
 
+    // Frames of an MPEG audio stream that say nothing: the music decoder goes by the name and wants MP3 for ".mp3".
+    static std::string silentMp3(double seconds) {
+        constexpr int kFrameBytes = 417;  // 128 kbit/s at 44.1 kHz
+        constexpr double kFramesPerSecond = 44100.0 / 1152;
+        std::string frame(kFrameBytes, '\0');
+        frame[0] = '\xFF';
+        frame[1] = '\xFB';
+        frame[2] = '\x90';
+        frame[3] = '\x64';
+        std::string stream;
+        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) stream += frame;
+        return stream;
+    }
+
     static std::string button(const std::string& name, int x, int y) {
         return R"({"type": "Button", "name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", " +
                std::to_string(y) + R"(], "images": {"normal": "content/test/button.png"}})";
@@ -71,10 +85,11 @@ private:
     }
 
     void writeSounds() const {
-        for (const char* name : {"sound/title.wav", "sound/play.mp3", "sound/ui/button_common.mp3",
-                                 "sound/ui/button_common1.mp3", "bgm/map.mp3"}) {
+        for (const char* name :
+             {"sound/title.wav", "sound/play.mp3", "sound/ui/button_common.mp3", "sound/ui/button_common1.mp3"}) {
             folder_.write(name, support::silentWav(0.5));
         }
+        folder_.write("bgm/map.mp3", silentMp3(2));
         for (const char* name : {"sound/story/story1.mp3", "sound/story/story2.mp3", "sound/story/story3.mp3"}) {
             folder_.write(name, support::silentWav(kNarrationSeconds));
         }

@@ -94,8 +94,8 @@ TEST_F(PopDialogTest, EachDialogNameShowsItsPictureAndHidesItsButtons) {
     int width = 20;
     for (const Case& c : cases) {
         if (*c.picture) picture(c.picture, ++width, 7, kBlue);
-        PopDialog* dialog = ask(c.name);
-        ASSERT_NE(dialog, nullptr) << c.name;
+        engine::Ptr<PopDialog> dialog = ask(c.name);
+        ASSERT_TRUE(dialog) << c.name;
         EXPECT_EQ(dialog->getParent(), scene());
         EXPECT_EQ(dialog->getLocalZOrder(), 300);
         Node* root = dialog->getRootNode();
@@ -261,14 +261,14 @@ TEST_F(PopDialogTest, TheEntranceRunsInThenStandbyInALoop) {
 }
 
 TEST_F(PopDialogTest, WithoutItsLayoutTheDialogStillOpensAndCloses) {
-    PopDialog* dialog = ask("rate1", "ui/nowhere.csb");
-    ASSERT_NE(dialog, nullptr);
+    engine::WeakPtr<PopDialog> dialog(ask("rate1", "ui/nowhere.csb"));
+    ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->getRootNode(), nullptr);
-    EXPECT_EQ(PopDialog::getOpenDialog(), dialog);
+    EXPECT_EQ(PopDialog::getOpenDialog(), dialog.get());
     player->wait(1.5f);
     PopDialog::clearDialog();
     EXPECT_EQ(PopDialog::getOpenDialog(), nullptr);
-    EXPECT_FALSE(isOpen(dialog));
+    EXPECT_FALSE(dialog) << "closed and gone";
 }
 
 TEST_F(PopDialogTest, AnEmptyLayoutNameMeansTheRatingLayout) {
