@@ -2,9 +2,9 @@
 
 namespace lab {
 
-// Finds the game's files the way the game does once it has launched: layouts named without a folder ("popup.csb")
-// and sounds named below "sound" are looked up in the game's own folders of the pack. The game's screens need it
-// before they are built.
-void findFilesLikeTheGame();
+// Sets the engine up the way the game's launch does before its first scene: layouts named without a folder
+// ("popup.csb") and sounds named below "sound" are found in the game's folders of the pack, and the screens that
+// lead elsewhere find their way. A game screen needs it before it is built.
+void prepareLikeTheGame();
 
 }  // namespace lab

@@ -9,7 +9,7 @@ namespace lab {
 
 namespace {
 engine::Scene* buildLoading() {
-    findFilesLikeTheGame();
+    prepareLikeTheGame();
     navigation::LoadingScene* scene = navigation::LoadingScene::create();
     if (scene) scene->addLoadingLayer(navigation::LoadingLayer::create());
     return scene;
