@@ -16,6 +16,7 @@
 #include "navigation/loading/SceneController.h"
 #include "platform/ads/AdsManager.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/map/MapScene.h"
 #include "scenes/splash/DefaultScene.h"
 #include "scenes/story/StoryScene.h"
 #include "state/GameData.h"
@@ -32,6 +33,7 @@ GameApplication::GameApplication() {
 
 void GameApplication::fillRoutes() {
     RouteTable::set(Route::Home, scenes::HomeScene::scene);
+    RouteTable::set(Route::Map, scenes::MapScene::scene);
     RouteTable::set(Route::Story, scenes::StoryScene::scene);
 }
 

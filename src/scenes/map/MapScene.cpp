@@ -55,6 +55,7 @@ const std::array<MapPoint, MapScene::kPointCount> kPoints{{
 
 constexpr const char* kMapPicture = "content/bg/map.jpg";
 constexpr const char* kPointPictureFormat = "content/map/%d.png";
+constexpr const char* kPointNameFormat = "map_point_%d";
 constexpr const char* kLevelKeyFormat = "MAP_LEVEL_%d";
 constexpr const char* kStoryFinishedKey = "MAP_LEVEL_6";
 constexpr const char* kSparkle = "content/map/levelSparkle2.plist";
@@ -152,6 +153,7 @@ int MapScene::addPoints(engine::Node* map) {
         point->setPosition(kPoints[i].position);
         map->addChild(point, kPointZ);
         point->setTag(i);
+        point->setName(numbered(kPointNameFormat, i + 1));
         if (isOpen(i + 1)) {
             point->runAction(pulse());
             newest = i + 1;
