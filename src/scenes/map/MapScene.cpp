@@ -18,6 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
 #include "framework/audio/CMAudioUtil.h"
 #include "framework/dialogs/PopDialog.h"
 #include "framework/helpers/CMVisibleRect.h"
@@ -213,7 +214,7 @@ void MapScene::onEnter() {
     if (entries != 0 && entries % kRateEvery == 0 && !agreed) askForRating();
 }
 
-// The layer's own entrance-end handling is left out on purpose: the map has always done without it.
+// The layer's own entrance-end handling is not passed on: nothing on the map waits for it.
 void MapScene::onEnterTransitionDidFinish() {
     if (buttonBar_) buttonBar_->playEnterAction();
     if (_firstIn) return;
@@ -221,10 +222,6 @@ void MapScene::onEnterTransitionDidFinish() {
     runAction(after(kUnlockDelay, [this] {
         if (!pointAccepted_) framework::GameHelper::getInstance()->unLockScreen();
     }));
-}
-
-void MapScene::onExit() {
-    CFLayer::onExit();
 }
 
 bool MapScene::onBackKeyDown() {

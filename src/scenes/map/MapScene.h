@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Ptr.h"
-#include "engine/ui/Widget.h"
 #include "framework/layers/CFLayer.h"
 
 namespace engine {
@@ -9,6 +8,10 @@ class Node;
 class Ref;
 class Scene;
 }  // namespace engine
+
+namespace engine::ui {
+enum class TouchEventType;
+}
 
 namespace navigation {
 class UIButtonLayer;
@@ -28,7 +31,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
     bool onBackKeyDown() override;
 
     void initElements();
