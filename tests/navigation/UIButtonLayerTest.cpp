@@ -51,7 +51,8 @@ protected:
         UIButtonLayer* bar = UIButtonLayer::create(layout, false);
         if (!bar) return nullptr;
         bar->setDelegate([this](engine::Ref* sender, engine::ui::TouchEventType) {
-            heard.push_back(static_cast<engine::Node*>(sender)->getName());
+            // A question the bar asked is open by the time the delegate hears.
+            heard.push_back(static_cast<engine::Node*>(sender)->getName() + (openDialog() ? " asked" : ""));
             return true;
         });
         director()->getRunningScene()->addChild(bar);
@@ -72,17 +73,17 @@ TEST_F(UIButtonLayerTest, EveryReleasedButtonReachesTheDelegateOnceAfterTheBarsO
     routeTo(Route::Map);
     struct Case {
         const char* button;
-        const char* dialog;  // the question it asks, if any
+        bool asks;  // home, map and rating ask a question first
     };
     const Case cases[] = {
-        {"public_btn_home", "title1"}, {"btn_map", "title2"}, {"public_btn_rate", "rate1"}, {"btn_other", nullptr}};
+        {"public_btn_home", true}, {"btn_map", true}, {"public_btn_rate", true}, {"btn_other", false}};
     UIButtonLayer* bar = showBar();
     ASSERT_NE(bar, nullptr);
     for (const Case& c : cases) {
         heard.clear();
         player->tap(c.button);
-        EXPECT_EQ(heard, std::vector<std::string>{c.button});
-        EXPECT_EQ(openDialog() != nullptr, c.dialog != nullptr) << c.button;
+        EXPECT_EQ(heard, std::vector<std::string>{std::string(c.button) + (c.asks ? " asked" : "")});
+        EXPECT_EQ(openDialog() != nullptr, c.asks) << c.button;
         PopDialog::clearDialog();
         player->step();
     }

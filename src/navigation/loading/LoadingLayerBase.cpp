@@ -35,11 +35,9 @@ void LoadingLayerBase::onEnterTransitionDidFinish() {
 
 // "Ad closed" is cleared before asking: an ad that fails at once must leave it set.
 void LoadingLayerBase::requestAdNextFrame() {
-    engine::WeakPtr<LoadingLayerBase> self(this);
-    runAction(engine::CallFunc::create([self] {
-        if (!self) return;
-        if (self->adType_ == platform::INTERSTITIAL) controller()->setAdClose(false);
-        AdsManager::getInstance()->showAds(self->adType_);
+    runAction(engine::CallFunc::create([this] {
+        if (adType_ == platform::INTERSTITIAL) controller()->setAdClose(false);
+        AdsManager::getInstance()->showAds(adType_);
     }));
 }
 

@@ -179,9 +179,10 @@ TEST_F(GuideLayerTest, AClearPopLayerTakesEveryTouchWhileVisible) {
     EXPECT_EQ(tapsUnder, 1) << "hidden, it claims nothing";
 
     lock->setVisible(true);
+    engine::WeakPtr<PopLayer> watch(lock);
     lock->HideWithScale(0.2f);
     player->wait(0.3f);
-    EXPECT_EQ(lock->getParent(), nullptr) << "hidden and removed";
+    EXPECT_FALSE(watch) << "shrunk and removed";
     EXPECT_THAT(player->soundsPlayed(), IsEmpty());
 }
 
