@@ -23,6 +23,7 @@
 #include "state/GameData.h"
 #include "support/LogCapture.h"
 #include "support/Player.h"
+#include "support/TempFolder.h"
 
 using engine::Vec2;
 using navigation::Route;
@@ -51,10 +52,11 @@ protected:
     void TearDown() override { RouteTable::clear(); }
 
     // The map as the game builds it, on the first visit of a run.
-    std::unique_ptr<Player> playMap(const Story& story) {
+    std::unique_ptr<Player> playMap(const Story& story, const std::string& contentFolder = "") {
         MapScene::_firstIn = false;
         Player::Options options;
         options.designSize = {640, 960};
+        options.contentFolder = contentFolder;
         options.firstScene = [story] {
             engine::FileUtils::getInstance()->setSearchPaths({"ui", "content", "studio", "sound", "particle"});
             framework::CMVisibleRect::setupVisibleRect(640, 960);
@@ -180,6 +182,21 @@ TEST_F(MapSceneTest, APointWhoseActivityIsNotThereYetOnlyAnswersWithItsSound) {
     EXPECT_EQ(std::count(player->soundsPlayed().begin(), player->soundsPlayed().end(), kTouchSound), 2);
     EXPECT_EQ(log.count(engine::LogLevel::Info, "touch ~~~ 1"), 2);
     EXPECT_EQ(state::GameData::getInstance()->getLeveltag(), 0);
+    EXPECT_EQ(player->runningScene(), map_->getScene());
+}
+
+// A pack without the map's pictures, sparkle, bar or dialogs: the map says what is missing and is still played.
+TEST_F(MapSceneTest, WithoutItsContentTheMapSaysSoAndStillWorks) {
+    support::TempFolder emptyPack;
+    support::LogCapture log;
+    auto player = playMap({.openPoints = 2, .activitiesEntered = 3}, emptyPack.path());
+    ASSERT_TRUE(map_);
+    EXPECT_EQ(log.count(engine::LogLevel::Error, "content/bg/map.jpg"), 1);
+    EXPECT_EQ(openPoints(), (std::vector<int>{1, 2}));
+    EXPECT_LT(point(2)->getParent()->convertToWorldSpace(point(2)->getPosition()).distance(kPointOnScreen[1]), 1);
+    EXPECT_EQ(sparklePoint(), 0);
+    player->pressBack();
+    player->wait(1);
     EXPECT_EQ(player->runningScene(), map_->getScene());
 }
 
