@@ -1,14 +1,17 @@
-// The narration overlay an activity opens with: a story picture over the dimmed scene, growing in.
-#include "Backdrop.h"
+// The narration overlay an activity opens with: a story picture over the dimmed scene, growing in. The scene
+// under it is the map picture, as a stand-in for an activity's own background.
 #include "GameSetup.h"
 #include "ScreenRegistry.h"
 #include "Steps.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "framework/dialogs/GuideLayer.h"
+#include "framework/helpers/CMVisibleRect.h"
 
 namespace lab {
 
 namespace {
+constexpr const char* kBackground = "content/bg/map.jpg";
 constexpr const char* kPicture = "content/story/2.png";
 constexpr const char* kNarration = "sound/story/story2.mp3";
 constexpr int kGuideZ = 1000;
@@ -18,7 +21,10 @@ constexpr float kNarrationSeconds = 8;
 engine::Scene* buildGuide() {
     prepareLikeTheGame();
     engine::Scene* scene = engine::Scene::create();
-    scene->addChild(makeBackdrop({214, 236, 226}, {250, 232, 214}));
+    if (engine::Sprite* background = engine::Sprite::create(kBackground)) {
+        framework::CMVisibleRect::setPosition(background, 320, 480);
+        scene->addChild(background);
+    }
     framework::GuideLayer* guide = framework::GuideLayer::create(kPicture);
     if (!guide) return scene;
     scene->addChild(guide, kGuideZ);
