@@ -37,6 +37,10 @@ void GameApplication::fillRoutes() {
     RouteTable::set(Route::Story, scenes::StoryScene::scene);
 }
 
+void GameApplication::useGameSearchPaths() {
+    engine::FileUtils::getInstance()->setSearchPaths({"ui", "content", "studio", "sound", "particle"});
+}
+
 void GameApplication::initGLContextAttrs() {
     engine::GLContextAttrs attrs;
     attrs.redBits = attrs.greenBits = attrs.blueBits = attrs.alphaBits = 8;
@@ -50,7 +54,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     framework::CMVisibleRect::setupVisibleRect(kDesignWidth, kDesignHeight);
     Director* director = Director::getInstance();
     director->setAnimationInterval(1.0f / 60);
-    engine::FileUtils::getInstance()->setSearchPaths({"ui", "content", "studio", "sound", "particle"});
+    useGameSearchPaths();
     state::GameData::getInstance()->setupDressDataMap();
     director->runWithScene(scenes::DefaultScene::scene());
     return true;

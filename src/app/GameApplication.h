@@ -21,8 +21,11 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
-private:
+    // What the launch sets up before the first scene, for tools that build a screen of the game on their own.
     static void fillRoutes();
+    static void useGameSearchPaths();
+
+private:
     static void ensureView();
     static void requestInterstitialSoon();
     static void clearMoreGamesOnNextCollapse();
