@@ -6,14 +6,13 @@
 #include "framework/audio/CMAudioUtil.h"
 #include "support/SilentWav.h"
 
-// A screen test on a pack of the test's own. Sound switches are read anew from the fresh store and the remembered
-// track is forgotten, so a test starts with sound on and no music whatever ran before it in this process.
+// A screen test on a pack of the test's own. Sound switches are read anew from the fresh store, so a test starts
+// with sound on whatever ran before it in this process.
 class FrameworkTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
         framework::CMAudioUtil::getInstance()->loadAudioConfig();
-        framework::CMAudioUtil::getInstance()->playBackGroundMusic("");
     }
 
     // A silent sound in the pack; gives its name.

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserDefault.h"
+#include "engine/scene/Director.h"
 
 using engine::AudioEngine;
 using engine::UserDefault;
@@ -23,13 +24,19 @@ AudioEngine* audio() {
 }
 }  // namespace
 
+// An engine started anew comes with a sound device that has heard none of our volumes and plays no music, so the
+// switches are read again and the remembered track is forgotten: the next screen's music then starts.
 CMAudioUtil* CMAudioUtil::getInstance() {
-    static CMAudioUtil* instance = [] {
-        auto* made = new CMAudioUtil();
-        made->loadAudioConfig();
-        return made;
-    }();
+    static CMAudioUtil* instance = new CMAudioUtil();
+    if (!instance->started_ || instance->generation_ != engine::Director::currentGeneration()) instance->startOver();
     return instance;
+}
+
+void CMAudioUtil::startOver() {
+    started_ = true;
+    generation_ = engine::Director::currentGeneration();
+    musicPath_.clear();
+    loadAudioConfig();
 }
 
 void CMAudioUtil::loadAudioConfig() {

@@ -53,12 +53,15 @@ private:
     bool musicAllowed() const { return allAudio_ && bgMusic_; }
     bool effectsAllowed() const { return allAudio_ && effectMusic_; }
     void applyVolumes();
+    void startOver();
 
     bool allAudio_ = true;
     bool voiceAudio_ = true;
     bool bgMusic_ = true;
     bool effectMusic_ = true;
     std::string musicPath_;
+    bool started_ = false;
+    unsigned generation_ = 0;
 };
 
 }  // namespace framework

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/UserDefault.h"
 #include "framework/FrameworkTest.h"
+#include "support/TempFolder.h"
 
 using engine::AudioEngine;
 using engine::UserDefault;
@@ -19,6 +20,17 @@ class CMAudioUtilTest : public FrameworkTest {
 protected:
     CMAudioUtil* util() const { return CMAudioUtil::getInstance(); }
     AudioEngine* audio() const { return AudioEngine::getInstance(); }
+
+    // The engine started anew over the same stored settings, as when the game is launched again in its process.
+    void relaunch(const std::string& dataFolder) {
+        player.reset();
+        support::Player::Options options;
+        options.contentFolder = pack.path();
+        options.dataFolder = dataFolder;
+        options.firstScene = [] { return engine::Scene::create(); };
+        player = std::make_unique<support::Player>(options);
+        ASSERT_TRUE(player->isReady());
+    }
 };
 
 TEST_F(CMAudioUtilTest, AnEmptyStoreMeansEverySwitchOnAndFullVolume) {
@@ -102,6 +114,22 @@ TEST_F(CMAudioUtilTest, OpeningAllAudioAgainStartsNoMusic) {
     }
     util()->playBackGroundMusic(track);
     EXPECT_EQ(timesPlayed(track), 2);
+}
+
+TEST_F(CMAudioUtilTest, AnEngineStartedAnewHearsTheStoredSwitchesAndStartsTheSameMusic) {
+    support::TempFolder data;
+    relaunch(data.path());
+    std::string track = sound("sound/music/home.wav", 3);
+    util()->switchAllAudioByVoice();
+    util()->playBackGroundMusic(track);
+
+    relaunch(data.path());
+    CMAudioUtil* again = util();
+    EXPECT_FALSE(again->getAudioState());
+    EXPECT_FLOAT_EQ(audio()->getEffectsVolume(), 0.0f) << "the new sound device gets the stored voice switch";
+    again->playBackGroundMusic(track);
+    EXPECT_EQ(timesPlayed(track), 1);
+    EXPECT_EQ(player->musicPath(), track);
 }
 
 TEST_F(CMAudioUtilTest, ARandomEffectComesFromTheListAndAnEmptyListPlaysNothing) {
