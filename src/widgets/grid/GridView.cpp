@@ -240,6 +240,7 @@ void GridView::startAutoScroll(float distance, float seconds) {
     }
     remaining_ = distance;
     autoSpeed_ = distance / seconds;
+    autoTarget_ = axisPosition() + distance;
     autoScrolling_ = true;
 }
 
@@ -250,14 +251,18 @@ void GridView::autoScroll(float dt) {
     }
     float step = autoSpeed_ * dt;
     remaining_ -= step;
-    float move = step;
-    if ((step > 0 && remaining_ <= 0) || (step <= 0 && remaining_ >= 0)) {
-        autoScrolling_ = false;
-        firstAutoTick = true;
-        move = remaining_ + step;  // the exact rest, so that the scroll ends on its target
+    // The steps add up with rounding: a hair short of the target counts as there, so that a slide of 0.8 s
+    // arrives on the frame at which 0.8 s have passed.
+    bool arrived = step > 0 ? remaining_ <= kArrivalSlack : remaining_ >= -kArrivalSlack;
+    if (!arrived) {
+        moveContainer(alongAxis(step));
+        scrollCallback(AUTO_SCROLLING);
+        return;
     }
-    moveContainer(alongAxis(move));
-    scrollCallback(autoScrolling_ ? AUTO_SCROLLING : AUTO_END);
+    autoScrolling_ = false;
+    firstAutoTick = true;
+    moveContainer(alongAxis(autoTarget_ - axisPosition()));
+    scrollCallback(AUTO_END);
 }
 
 void GridView::update(float dt) {

@@ -37,6 +37,7 @@ public:
     static constexpr float kReturnSeconds = 0.3f;  // the spring back to an end, or to a whole page
     static constexpr float kDeceleration = 0.9f;   // per frame, whatever the frame time
     static constexpr float kRestingSpeed = 1;      // points a frame below which the glide stops
+    static constexpr float kArrivalSlack = 0.01f;  // points short of its target at which a scroll has arrived
 
     static GridView* create(const engine::Size& size);
     using Layer::init;
@@ -138,6 +139,7 @@ private:
     ItemClick itemClick_;
     bool autoScrolling_ = false;
     float remaining_ = 0;
+    float autoTarget_ = 0;  // the container's place along the axis when the automatic scroll ends
     int stride_ = 0;
     float autoSpeed_ = 0;
     engine::Vec2 velocity_;
