@@ -20,7 +20,7 @@ using framework::CMVisibleRect;
 
 MoveSprite* MoveSprite::build(const std::function<bool(MoveSprite*)>& init) {
     auto* sprite = new MoveSprite();
-    if (init(sprite)) {
+    if (sprite->init() && init(sprite)) {
         sprite->autorelease();
         return sprite;
     }
