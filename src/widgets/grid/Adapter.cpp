@@ -6,28 +6,34 @@
 namespace widgets {
 
 Adapter::Adapter(GridView* grid) : grid_(grid) {
-    if (grid_) grid_->setAdapter(this);
+    if (grid) grid->setAdapter(this);
 }
 
 Adapter::~Adapter() = default;
 
+GridView* Adapter::getGrid() const {
+    return grid_.get();
+}
+
 void Adapter::setDatas(const std::vector<engine::Node*>& nodes) {
-    if (grid_) {
-        for (const auto& node : data_) grid_->removeItem(node);
+    engine::Ptr<GridView> grid = grid_.lock();
+    if (grid) {
+        for (const auto& node : data_) grid->removeItem(node);
     }
     data_.assign(nodes.begin(), nodes.end());
     for (std::size_t i = 0; i < data_.size(); ++i) {
         itemView(data_[i], static_cast<long>(i) + 1);
-        if (grid_) grid_->addGridChild(data_[i]);
+        if (grid) grid->addGridChild(data_[i]);
     }
 }
 
 void Adapter::addDatas(const std::vector<engine::Node*>& nodes) {
     std::size_t first = data_.size();
     data_.insert(data_.end(), nodes.begin(), nodes.end());
+    engine::Ptr<GridView> grid = grid_.lock();
     for (std::size_t i = first; i < data_.size(); ++i) {
         itemView(data_[i], static_cast<long>(i) + 1);
-        if (grid_) grid_->addGridChild(data_[i]);
+        if (grid) grid->addGridChild(data_[i]);
     }
 }
 

@@ -33,7 +33,7 @@ public:
     virtual void itemView(engine::Node* node, long index) {}
     virtual void itemRefresh(engine::Node* node, long index) {}
 
-    GridView* getGrid() const { return grid_; }
+    GridView* getGrid() const;
     const std::vector<engine::Ptr<engine::Node>>& getData() const { return data_; }
 
 protected:
@@ -41,7 +41,8 @@ protected:
     explicit Adapter(GridView* grid);
     ~Adapter() override;
 
-    GridView* grid_ = nullptr;
+    // The grid holds its adapter; a scene that keeps the adapter may outlive the grid.
+    engine::WeakPtr<GridView> grid_;
     std::vector<engine::Ptr<engine::Node>> data_;
 };
 

@@ -129,11 +129,11 @@ void GridView::addGridChildren(const std::vector<Node*>& nodes) {
 void GridView::removeItem(Node* node) {
     auto found = std::find(items_.begin(), items_.end(), node);
     if (!node || found == items_.end()) return;
+    engine::Ptr<Node> item = *found;
+    items_.erase(found);
     // A category tab touched by a second finger replaces the cells under the first: that press ends here.
     if (pressed_.get() == node) cancelPress();
-    engine::Ptr<Node> keep(node);
-    node->removeFromParent();
-    items_.erase(std::find(items_.begin(), items_.end(), node));
+    item->removeFromParent();
     markDirty();
 }
 
