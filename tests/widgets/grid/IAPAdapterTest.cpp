@@ -214,6 +214,19 @@ TEST_F(IAPAdapterTest, SmallCellsWrapTheirItemOverTheBack) {
     fingers.up(1, centreOf(3));
 }
 
+TEST_F(IAPAdapterTest, AnAdapterKeptPastItsGridStillTakesItems) {
+    engine::Ptr<IAPAdapterM> adapter = IAPAdapterM::createM(grid, kFrame);
+    auto tops = icons(2);
+    adapter->setData(raw(tops), "tops");
+    grid->removeFromParent();
+    grid = nullptr;
+    player.step();
+    EXPECT_EQ(adapter->getGrid(), nullptr);
+    adapter->setData(raw(icons(3)), "shoes");
+    adapter->setChoose(2);
+    EXPECT_EQ(adapter->getCount(), 3);
+}
+
 // A pack without the cell pictures: the cells still show and the choice is still kept.
 class IAPAdapterWithoutPicturesTest : public IAPAdapterTest {
 protected:
