@@ -304,6 +304,21 @@ TEST_F(GridViewTest, ADragPastTheStartSpringsBackInAStraightLine) {
     EXPECT_FALSE(grid->isAutoScrolling());
 }
 
+TEST_F(GridViewTest, ReportsTheScrollingAsItGoes) {
+    makeGrid(GridView::HORIZONTAL, 1, 2);
+    std::vector<GridView::ScrollState> states;  // repeats folded
+    float lastOffset = -1;
+    grid->scrollStateCallback = [&](GridView::ScrollState state, float offset) {
+        if (states.empty() || states.back() != state) states.push_back(state);
+        lastOffset = offset;
+    };
+    player.drag({kCorner.x + 50, kCorner.y + 100}, {kCorner.x + 110, kCorner.y + 100});
+    player.wait(0.5f);
+    EXPECT_THAT(states, ElementsAre(GridView::DRAG_START, GridView::DRAGGING, GridView::RELEASED, GridView::AUTO_START,
+                                    GridView::AUTO_SCROLLING, GridView::AUTO_END));
+    EXPECT_EQ(lastOffset, 0);
+}
+
 TEST_F(GridViewTest, ATouchStopsTheReturnWhereItIs) {
     makeGrid(GridView::HORIZONTAL, 1, 2);
     player.drag({kCorner.x + 50, kCorner.y + 100}, {kCorner.x + 110, kCorner.y + 100});
