@@ -9,7 +9,8 @@
       "tables":    [{"out": "spa/tool/SpaConfig0001.csv", "from": "spa.table.json"}],
       "layouts":   [{"out": "ui/popup.csb", "from": "popup.layout.json"}],
       "armatures": [{"out": "animation/hand/hand.ExportJson", "from": "hand.armature.json"}],
-      "particles": [{"out": "content/home/play_sparkle.plist", "from": "sparkle.particles.json"}]
+      "particles": [{"out": "content/home/play_sparkle.plist", "from": "sparkle.particles.json"}],
+      "files":     [{"out": "content/privacy/privacy.html", "from": "privacy.html"}]
     }
 
 docs/content.md describes every field.
@@ -49,6 +50,7 @@ RECIPE = {
     "layouts?": ("list", DATA, 1000),
     "armatures?": ("list", DATA, 1000),
     "particles?": ("list", DATA, 1000),
+    "files?": ("list", DATA, 1000),
 }
 EXTENSIONS = {
     "pictures": (".png", ".jpg"), "atlases": (".atlas",), "sounds": (".mp3", ".wav"), "voices": (".mp3", ".wav"),
@@ -138,6 +140,8 @@ def jobs(recipe, doc, colors):
     for group, checker in CHECKERS.items():
         for i, entry in enumerate(doc.get(group, [])):
             made.append(_data_job(recipe, entry, at(group, i), group, _checked_maker(checker)))
+    for i, entry in enumerate(doc.get("files", [])):
+        made.append(_file_job(recipe, entry, at("files", i)))
     return made
 
 
@@ -212,6 +216,21 @@ def _data_job(recipe, entry, where, kind, make):
     path = recipe.source(entry["from"], where)
     plan = {"out": entry["out"], "from": path, "shown": recipe.relative(path)}
     return Job(kind, [entry["out"]], plan["shown"], plan, make, [(path, {})])
+
+
+def _file_job(recipe, entry, where):
+    """A file the game reads as it is, such as a page it opens: copied byte for byte."""
+    plan = {"out": entry["out"], "from": recipe.source(entry["from"], where)}
+    plan["shown"] = recipe.relative(plan["from"])
+    return Job("file", [entry["out"]], plan["shown"], plan, _copy, files=[plan["from"]])
+
+
+def _copy(plan, work, bake):
+    try:
+        with open(plan["from"], "rb") as f:
+            work.write(plan["out"], f.read())
+    except OSError as e:
+        raise BakeError(plan["shown"], f"cannot read: {e.strerror}")
 
 
 def _checked_maker(checker):

@@ -189,5 +189,24 @@ class IconFolderTest(unittest.TestCase):
         self.assertIn("lies in the icon folder dress/top/icon", content.err)
 
 
+class FileTest(unittest.TestCase):
+    PAGE = "<!doctype html>\r\n<p>Caf\u00e9 \u2014 nothing is sent.</p>\n"
+
+    def test_a_file_is_copied_byte_for_byte_and_follows_its_source(self):
+        content = Content(self, {"page.html": self.PAGE}, {"files": [{"out": "content/privacy/page.html",
+                                                                      "from": "page.html"}]})
+        self.assertEqual(content.bake(), 0, content.err)
+        self.assertEqual(content.read("content/privacy/page.html"), self.PAGE.encode("utf-8"))
+        content.write("page.html", "<p>changed</p>")
+        self.assertEqual(content.bake(), 0, content.err)
+        self.assertEqual(content.read("content/privacy/page.html"), b"<p>changed</p>")
+
+    def test_a_missing_file_is_named_and_leaves_no_output(self):
+        content = Content(self, {}, {"files": [{"out": "content/privacy/page.html", "from": "gone.html"}]})
+        self.assertEqual(content.bake(), 1)
+        self.assertIn("content/home/gone.html: cannot read", content.err)
+        self.assertEqual(content.files(), [])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Writes the drawings of the heroine and her friends in other poses, from her parts and figures.json.
+
+    content/cast/figures.py           # rewrites every figure that figures.json lists
+    content/cast/figures.py --check   # fails, naming the file, when one is not what the parts make
+
+A figure pastes each of the heroine's parts, in her drawing order, with the transform that puts it where
+parts.json attaches it, so the friends and the story's pictures follow her whenever a part moves. figures.json
+gives, for each figure:
+
+- `file`: the drawing written, relative to this folder; `note`: what it shows, written into it.
+- `canvas`: [x, y, w, h] in the space of her body drawings (the torso's pivot at 0, 0; y down).
+- `from`, `to`: keep only the parts from `from` up to, not including, `to` in drawing order (both optional),
+  so that a picture can slot something of its own between them (a blink over the eyes).
+- `hide`: parts left out. `replace`: a part drawn by another file, relative to the figure, in the same
+  canvas as the part it replaces. `add`: files pasted right after a part, in that part's canvas.
+- `turn`: setup rotations that differ from parts.json (degrees, clockwise). `legs`: how much longer the legs
+  are; the feet and shoes move down with them.
+
+Standard library only; the transforms come from the rig's own part tree.
+"""
+
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+HEROINE = os.path.join(HERE, "heroine")
+sys.path.insert(0, HEROINE)
+
+import rig  # noqa: E402
+
+NAMESPACES = 'xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
+LEG_REACH = 374  # from the hip pivot to the ankle along a leg drawing, in body units
+
+
+def number(value):
+    text = f"{value:.4f}".rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+def matrix(m):
+    return "matrix(" + " ".join(number(v) for v in m) + ")"
+
+
+def placements(spec):
+    """Every part the figure shows, with its drawing's transform into the figure's space, in drawing order."""
+    with open(os.path.join(HEROINE, "parts.json"), encoding="utf-8") as f:
+        doc = json.load(f)
+    for part in doc["parts"]:
+        if part["name"] in spec.get("turn", {}):
+            part["rotation"] = spec["turn"][part["name"]]
+    parts = rig.Parts(doc)
+    named = set(spec.get("hide", [])).union(spec.get("turn", {}), spec.get("replace", {}), spec.get("add", {}))
+    unknown = named - set(parts.by_name)
+    if unknown:
+        raise ValueError(f"{spec['file']}: no part named {', '.join(sorted(unknown))}")
+    order = parts.order
+    start = order.index(spec["from"]) if "from" in spec else 0
+    end = order.index(spec["to"]) if "to" in spec else len(order)
+    legs = spec.get("legs", 1.0)
+    placed = []
+    for name in order[start:end]:
+        if name in spec.get("hide", []):
+            continue
+        part = parts.by_name[name]
+        world = parts.world(name)
+        if name.startswith("leg_"):
+            px, py = part["pivot"]
+            world = rig.mul(world, rig.mul(rig.move(px, py), rig.mul(rig.scale(1, legs), rig.move(-px, -py))))
+        elif name.startswith("foot_") or name == "shoes":
+            world = rig.mul(rig.move(0, (legs - 1) * LEG_REACH), world)
+        box = rig.viewbox(part["file"])
+        placed.append((name, part["file"], rig.mul(world, rig.move(-box[0], -box[1]))))
+    return placed
+
+
+def figure_text(spec):
+    folder = os.path.dirname(os.path.join(HERE, spec["file"]))
+    to_heroine = os.path.relpath(HEROINE, folder).replace(os.sep, "/")
+    x, y, w, h = spec["canvas"]
+    box = " ".join(number(v) for v in (x, y, w, h))
+    lines = [f'<svg {NAMESPACES} width="{number(w)}" height="{number(h)}" viewBox="{box}">',
+             f"  <!-- {spec['note']} Written by content/cast/figures.py from figures.json; edit those, not this. -->"]
+    for name, file, m in placements(spec):
+        drawn = spec.get("replace", {}).get(name, f"{to_heroine}/{file}")
+        lines.append(f'  <g transform="{matrix(m)}">{{{{> {drawn}}}}}</g>')
+        for extra in spec.get("add", {}).get(name, []):
+            lines.append(f'  <g transform="{matrix(m)}">{{{{> {extra}}}}}</g>')
+    return "\n".join(lines + ["</svg>"]) + "\n"
+
+
+def outputs():
+    with open(os.path.join(HERE, "figures.json"), encoding="utf-8") as f:
+        specs = json.load(f)["figures"]
+    return {spec["file"]: figure_text(spec) for spec in specs}
+
+
+def main(argv):
+    check = "--check" in argv
+    try:
+        made = outputs()
+    except (ValueError, KeyError) as e:
+        print(f"error: content/cast/figures.json: {e}", file=sys.stderr)
+        return 1
+    stale = []
+    for file, text in made.items():
+        path = os.path.normpath(os.path.join(HERE, file))
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old == text:
+            continue
+        if check:
+            stale.append(os.path.relpath(path, os.path.dirname(HERE)))
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    for file in stale:
+        print(f"error: content/{file}: not what the heroine's parts make; run content/cast/figures.py", file=sys.stderr)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,12 @@
+# Run by the build (cmake -P): writes OUTPUT, a C++ file with one constant for each file of SHADERS ("|" apart).
+string(REPLACE "|" ";" files "${SHADERS}")
+set(text "// Made by the build from the .glsl files of src/scribble/shaders.\n")
+string(APPEND text "#include \"scribble/shaders/ShaderTexts.h\"\n\nnamespace scribble::shaders {\n")
+foreach(file IN LISTS files)
+    get_filename_component(name ${file} NAME_WE)
+    file(READ ${file} source)
+    string(APPEND text "const char* const ${name} = R\"glsl(${source})glsl\";\n")
+endforeach()
+string(APPEND text "}  // namespace scribble::shaders\n")
+file(WRITE ${OUTPUT}.tmp "${text}")
+file(RENAME ${OUTPUT}.tmp ${OUTPUT})
