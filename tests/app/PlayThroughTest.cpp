@@ -178,6 +178,7 @@ TEST_F(PlayThroughTest, TheMapAsksForARatingAndRemembersTheAnswerAndTheStoryAcro
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("MAP_LEVEL_1"));
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("rateus_userdefault"));
     startTheStory(player);
+    EXPECT_EQ(player.musicPath(), kMapMusic) << "the new launch starts the music again";
     skipTheStory(player);
     ASSERT_TRUE(player.waitFor<scenes::MapScene>());
     player.wait(kDialogIn);

@@ -53,12 +53,14 @@ private:
     bool musicAllowed() const { return allAudio_ && bgMusic_; }
     bool effectsAllowed() const { return allAudio_ && effectMusic_; }
     void applyVolumes();
+    void followEngine();
 
     bool allAudio_ = true;
     bool voiceAudio_ = true;
     bool bgMusic_ = true;
     bool effectMusic_ = true;
     std::string musicPath_;
+    unsigned engineGeneration_ = 0;
 };
 
 }  // namespace framework
