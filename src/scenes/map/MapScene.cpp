@@ -149,6 +149,7 @@ int MapScene::addPoints(engine::Node* map) {
     int newest = 0;
     for (int i = 0; i < kPointCount; ++i) {
         engine::ui::Button* point = engine::ui::Button::create(numbered(kPointPictureFormat, i + 1));
+        if (!point) continue;
         point->addTouchEventListener(
             [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) { touchBtnCall(sender, type); });
         point->setPosition(kPoints[i].position);
