@@ -63,18 +63,7 @@ void CMAudioUtil::applyVolumes() {
     audio()->setEffectsVolume(volume);
 }
 
-// This helper outlives the engine: a game launched again in the same process gets a new engine, which plays
-// nothing yet and has its volumes at full.
-void CMAudioUtil::followEngine() {
-    unsigned generation = engine::Director::currentGeneration();
-    if (generation == engineGeneration_) return;
-    engineGeneration_ = generation;
-    musicPath_.clear();
-    applyVolumes();
-}
-
 void CMAudioUtil::playBackGroundMusic(const std::string& path) {
-    followEngine();
     bool changed = path != musicPath_;
     if (changed) musicPath_ = path;
     if (!musicAllowed()) return;
