@@ -12,6 +12,12 @@
 #include "tools/core/OperateLogic.h"
 #include "tools/core/RuntimeFactory.h"
 #include "tools/core/ToolsTest.h"
+#include "tools/logics/Logic_10.h"
+#include "tools/logics/Logic_2.h"
+#include "tools/logics/SpineLogic.h"
+#include "tools/logics/SpineLogicSpa.h"
+#include "tools/logics/SpineLogic_Ext.h"
+#include "tools/logics/SpineLogic_Rect.h"
 
 namespace {
 
@@ -137,6 +143,36 @@ TEST_F(RegisteredNamesTest, TheShippedLibraryKnowsEveryNameAsItsOwnClass) {
         EXPECT_EQ(className(logic), std::string("tools::") + name);
     }
     EXPECT_EQ(std::size(kEffects) + std::size(kLogics), 127u);
+}
+
+// The screens find their tools by the kind of their logic, so the kinds must be exactly these.
+TEST_F(RegisteredNamesTest, LogicsAreOfTheKindsTheScreensLookFor) {
+    struct Kind {
+        const char* name;
+        bool spineLogic, makeUp, erase, rinsingErase;
+    };
+    const Kind kinds[] = {
+        {"SpineLogic1", true, true, false, false},     {"SpineLogic_8", true, true, false, false},
+        {"SpineLogic_Soft", true, true, false, false}, {"SpineLogic2_Ext", true, true, false, false},
+        {"SpineLogic_Ext", false, true, false, false}, {"SpineLogic_Ext1", false, true, false, false},
+        {"SpineLogicSpa", false, true, false, false},  {"SpineLogic1_Spa", false, true, false, false},
+        {"SpineLogic2", false, false, false, false},   {"MyLogic_4_s", false, true, false, false},
+        {"Logic_12", false, true, false, false},       {"MyLogic_2_Rect", false, false, true, false},
+        {"MyLogic_2", false, false, true, false},      {"Logic_2_ext", false, false, true, true},
+    };
+    tools::RuntimeFactory* factory = tools::RuntimeFactory::getInstance();
+    for (const Kind& kind : kinds) {
+        auto* logic = factory->create<tools::OperateLogic>(kind.name);
+        ASSERT_NE(logic, nullptr) << kind.name;
+        EXPECT_EQ(dynamic_cast<tools::SpineLogic*>(logic) != nullptr, kind.spineLogic) << kind.name;
+        EXPECT_EQ(dynamic_cast<tools::Logic_MakeUp*>(logic) != nullptr, kind.makeUp) << kind.name;
+        EXPECT_EQ(dynamic_cast<tools::Logic_2*>(logic) != nullptr, kind.erase) << kind.name;
+        EXPECT_EQ(dynamic_cast<tools::Logic_2_ext*>(logic) != nullptr, kind.rinsingErase) << kind.name;
+    }
+    for (const char* bottle : {"DefaultBottleLogic_1", "UsingBottleLogic_1", "ClickBottleLogic_1"}) {
+        EXPECT_EQ(factory->create<tools::OperateLogic>(bottle), nullptr) << bottle << " is an effect";
+        EXPECT_NE(factory->create<tools::Effect>(bottle), nullptr) << bottle;
+    }
 }
 
 }  // namespace

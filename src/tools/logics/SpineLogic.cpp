@@ -120,6 +120,8 @@ void SpineLogic2_Ext::dataRefresh() {
     if (paint_.canvas.get()) cachedSlot_ = bean_->boneName;
 }
 
+scribble::ScribbleSpineNode* SpineLogic::getCanvas() const { return paint_.canvas.get(); }
+
 TOOLS_REGISTER(SpineLogic)
 TOOLS_REGISTER(SpineLogic1)
 TOOLS_REGISTER(SpineLogic1_brow)

@@ -18,7 +18,7 @@ class SpineLogic : public Logic_MakeUp {
     void updateIndex(long index) override;
 
     const std::string& getTargetPath() const { return paint_.targetPath; }
-    scribble::ScribbleSpineNode* getCanvas() const { return paint_.canvas.get(); }
+    scribble::ScribbleSpineNode* getCanvas() const;
 
 protected:
     SlotPaint paint_;

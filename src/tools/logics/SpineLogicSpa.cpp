@@ -55,6 +55,8 @@ void SpineLogic1_Spa::updateIndex(int index) {
     paint_.retarget();
 }
 
+scribble::ScribbleSpineNode* SpineLogicSpa::getCanvas() const { return paint_.canvas.get(); }
+
 TOOLS_REGISTER(SpineLogicSpa)
 TOOLS_REGISTER(SpineLogic1_Spa)
 

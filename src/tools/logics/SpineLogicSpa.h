@@ -17,7 +17,7 @@ class SpineLogicSpa : public Logic_MakeUp {
     using Logic_MakeUp::updateIndex;
     void updateIndex(long index) override;
 
-    scribble::ScribbleSpineNode* getCanvas() const { return paint_.canvas.get(); }
+    scribble::ScribbleSpineNode* getCanvas() const;
     const std::string& getTargetPath() const { return paint_.targetPath; }
 
     // Strokes paint only while this is set.

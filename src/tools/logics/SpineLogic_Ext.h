@@ -18,7 +18,7 @@ class SpineLogic_Ext : public Logic_MakeUp {
     using Logic_MakeUp::updateIndex;
     void updateIndex(long index) override;
 
-    scribble::ScribbleSpineNode* getCanvas() const { return paint_.canvas.get(); }
+    scribble::ScribbleSpineNode* getCanvas() const;
     const std::string& getTargetPath() const { return paint_.targetPath; }
 
 protected:
@@ -36,7 +36,7 @@ class SpineLogic_Ext1 : public Logic_MakeUp {
     using Logic_MakeUp::updateIndex;
     void updateIndex(long index) override;
 
-    scribble::ScribbleSpineNode* getCanvas() const { return paint_.canvas.get(); }
+    scribble::ScribbleSpineNode* getCanvas() const;
 
 protected:
     SlotPaint paint_;
