@@ -7,8 +7,8 @@
 
 namespace tools {
 
-// A class's entry in the registry. Each registered class keeps one, made while the library loads and never freed,
-// in a static member named after the class with "gd" at the end.
+// A class's entry in the registry. Each registered class keeps one, made while the library loads, and points at it
+// from a static member named after the class with "gd" at the end.
 class CreateDynamic {
 public:
     CreateDynamic(const std::string& name, RuntimeFactory::Creator create);
@@ -39,5 +39,7 @@ public:                            \
     static tools::CreateDynamic* Type##gd;
 
 // In the class's source file, inside its namespace: enters the class under its own name while the library loads.
-#define TOOLS_REGISTER(Type) \
-    tools::CreateDynamic* Type::Type##gd = new tools::CreateDynamic(#Type, &tools::createRuntimeAsRef<Type>);
+// The registration lives as long as the program; it has nothing to free.
+#define TOOLS_REGISTER(Type)                                                                 \
+    static tools::CreateDynamic Type##Registration(#Type, &tools::createRuntimeAsRef<Type>); \
+    tools::CreateDynamic* Type::Type##gd = &Type##Registration;

@@ -79,6 +79,7 @@ void Tool::setLogicData(const ToolBean& bean) {
 void Tool::refreshLogic(int logicIndex) {
     engine::Ptr<OperateLogic> logic = ToolManager::getInstance()->getLogic(logicIndex);
     if (!logic) return;
+    abandonLogicUse();
     if (logic_) logic_->forgetTool();
     logic_ = logic;
     logicInUse_ = false;

@@ -166,6 +166,7 @@ bool ToolManager::toolTouchBegin(engine::Touch* touch, engine::Event* event) {
     if (found && activeTool_ && found != activeTool_) {
         activeTool_->setCurrentTouch(touch);
         exitActive();
+        if (!getParent()) return false;  // ending it cleared the manager
     }
     if (!found && activeTool_) {
         resumed_ = true;

@@ -23,6 +23,8 @@ void note(const std::string& what, Tool* tool, bool resumed = false) {
     notes().calls.push_back(what + " " + (tool ? tool->getToolTag() : "?") + (resumed ? " resumed" : ""));
 }
 
+}  // namespace
+
 // Phase effects that only say which phase ran; the lock keeps its tool locked, the active one makes its tool the
 // active tool, as a continuing tool's using effect does.
 #define NOTE_EFFECT(Type, phase)                                                        \
@@ -88,6 +90,8 @@ class RefusingLogic : public OperateLogic {
     bool init() override { return false; }
 };
 TOOLS_REGISTER(RefusingLogic)
+
+namespace {
 
 constexpr int kBegan = 0, kMoved = 1, kEnded = 2, kCancelled = 3;
 
