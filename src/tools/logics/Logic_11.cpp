@@ -51,6 +51,10 @@ void MyLogic_11::touchEnd(const engine::Vec2& point) {
     sendLogicEvent(kLogicDoneEvent, bean_ ? bean_->boneName : "");
 }
 
+void Logic_11::addScibbleNode(scribble::ScribbleArmatureNode* canvas) {
+    canvases_.adopt(canvas);
+}
+
 TOOLS_REGISTER(Logic_11)
 TOOLS_REGISTER(MyLogic_11)
 

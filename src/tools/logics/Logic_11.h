@@ -1,13 +1,11 @@
 #pragma once
 
+#include "scribble/ScribbleArmatureNode.h"
 #include "tools/core/OperateLogic.h"
 #include "tools/logics/PendingCanvases.h"
 
 namespace engine {
 class Armature;
-}
-namespace scribble {
-class ScribbleArmatureNode;
 }
 
 namespace tools {
@@ -23,7 +21,7 @@ class Logic_11 : public OperateLogic {
     void touchEnd(const engine::Vec2& point) override;
 
     void addScibbleNodeByName();
-    void addScibbleNode(scribble::ScribbleArmatureNode* canvas) { canvases_.adopt(canvas); }
+    void addScibbleNode(scribble::ScribbleArmatureNode* canvas);
 
 protected:
     engine::Armature* armature_ = nullptr;

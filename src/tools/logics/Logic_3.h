@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/core/Ptr.h"
+#include "engine/graphics/Image.h"
 #include "tools/core/OperateLogic.h"
 
 namespace engine {
 class Armature;
-class Image;
 class Sprite;
 }  // namespace engine
 

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/core/Ptr.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Sprite.h"
 #include "tools/core/OperateLogic.h"
 
 namespace engine {
-class Image;
 class SkeletonNode;
-class Sprite;
 }  // namespace engine
 
 namespace tools {

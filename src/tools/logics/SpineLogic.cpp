@@ -120,7 +120,9 @@ void SpineLogic2_Ext::dataRefresh() {
     if (paint_.canvas.get()) cachedSlot_ = bean_->boneName;
 }
 
-scribble::ScribbleSpineNode* SpineLogic::getCanvas() const { return paint_.canvas.get(); }
+scribble::ScribbleSpineNode* SpineLogic::getCanvas() const {
+    return paint_.canvas.get();
+}
 
 TOOLS_REGISTER(SpineLogic)
 TOOLS_REGISTER(SpineLogic1)

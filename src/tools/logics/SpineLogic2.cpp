@@ -52,6 +52,10 @@ void SpineLogic2::touchEnd(const engine::Vec2& point) {
     sendLogicEvent(kLogicDoneEvent, bean_ ? bean_->boneName : "");
 }
 
+void SpineLogic2::addScibbleNode(scribble::ScribbleSpineNode* canvas) {
+    canvases_.adopt(canvas);
+}
+
 TOOLS_REGISTER(SpineLogic2)
 
 }  // namespace tools

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "scribble/ScribbleSpineNode.h"
 #include "tools/core/OperateLogic.h"
 #include "tools/logics/PendingCanvases.h"
 
 namespace engine {
 class SkeletonNode;
-}
-namespace scribble {
-class ScribbleSpineNode;
 }
 
 namespace tools {
@@ -23,7 +21,7 @@ class SpineLogic2 : public OperateLogic {
     void touchEnd(const engine::Vec2& point) override;
 
     void addScibbleNodeByName();
-    void addScibbleNode(scribble::ScribbleSpineNode* canvas) { canvases_.adopt(canvas); }
+    void addScibbleNode(scribble::ScribbleSpineNode* canvas);
     const PendingCanvases<scribble::ScribbleSpineNode>& getCanvases() const { return canvases_; }
 
 private:

@@ -55,7 +55,9 @@ void SpineLogic1_Spa::updateIndex(int index) {
     paint_.retarget();
 }
 
-scribble::ScribbleSpineNode* SpineLogicSpa::getCanvas() const { return paint_.canvas.get(); }
+scribble::ScribbleSpineNode* SpineLogicSpa::getCanvas() const {
+    return paint_.canvas.get();
+}
 
 TOOLS_REGISTER(SpineLogicSpa)
 TOOLS_REGISTER(SpineLogic1_Spa)

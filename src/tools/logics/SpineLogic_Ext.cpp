@@ -87,9 +87,13 @@ void SpineLogic_Ext1::updateIndex(long index) {
     if (bean_) paint_.targetPath = SlotPaint::format(kColourPicture, bean_->targetPath, index_);
 }
 
-scribble::ScribbleSpineNode* SpineLogic_Ext::getCanvas() const { return paint_.canvas.get(); }
+scribble::ScribbleSpineNode* SpineLogic_Ext::getCanvas() const {
+    return paint_.canvas.get();
+}
 
-scribble::ScribbleSpineNode* SpineLogic_Ext1::getCanvas() const { return paint_.canvas.get(); }
+scribble::ScribbleSpineNode* SpineLogic_Ext1::getCanvas() const {
+    return paint_.canvas.get();
+}
 
 TOOLS_REGISTER(SpineLogic_Ext)
 TOOLS_REGISTER(SpineLogic_Ext1)
