@@ -227,4 +227,31 @@ TEST_F(BoneLogicsTest, TheReportingLogicTellsEveryPhase) {
               (std::vector<std::string>{"logic_begin nose", "logic_move nose", "logic_done nose", "logic_click nose"}));
 }
 
+TEST_F(BoneLogicsTest, ByTouchATapReportsOnlyItsTapAndADragItsWholeUse) {
+    Tool* tool = toolWith("Logic_7", doll, "nose");
+    Vec2 at = tool->getPosition();
+    press(at);
+    release(at);
+    EXPECT_EQ(events, std::vector<std::string>{"logic_click nose"});
+
+    events.clear();
+    press(at);
+    moveBy(at, {40, 0}, 4);
+    release(at + Vec2{40, 0});
+    // Use begins on the move past ten points, which itself moves nothing.
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"logic_begin nose", "logic_move nose", "logic_move nose", "logic_done nose"}));
+}
+
+TEST_F(BoneLogicsTest, ABubblerDroppedInMidStrokeBubblesAgainNextTime) {
+    auto* logic = logicOf<tools::Logic_3>(toolWith("Logic_3", doll, "nose", "bubble.png"));
+    logic->touchDown({-8, 0});
+    logic->touchMove({-8, 0}, {-7, 0});
+    logic->abandonUse();
+    player->step(3);
+    logic->touchDown({-8, 0});
+    logic->touchMove({-8, 0}, {-7, 0});
+    EXPECT_EQ(logic->getLogicResults().size(), 2u);
+}
+
 }  // namespace

@@ -179,4 +179,16 @@ TEST_F(SlotLogicsTest, LatherBubblesFollowTheMaskAndAreCountedUntilCleared) {
     EXPECT_TRUE(lather->getBubbles().empty());
 }
 
+TEST_F(SlotLogicsTest, TweezersLeftInMidDragPluckNoMore) {
+    Tool* tool = toolWith("SpineLogic_8", model, "{lip}");
+    Vec2 at = tool->getPosition();
+    press(at);
+    player->wait(0.4f);
+    tool->getLogic()->touchMove(kLip, kLip + Vec2{1, 0});
+    manager()->clear(true);
+    player->wait(2.5f);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(player->loopingEffects().empty());
+}
+
 }  // namespace
