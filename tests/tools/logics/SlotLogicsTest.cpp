@@ -10,6 +10,7 @@
 #include "tools/logics/MySpineLogic_Pop.h"
 #include "tools/logics/SpineLogic.h"
 #include "tools/logics/SpineLogic2.h"
+#include "tools/logics/SpineLogicSpa.h"
 #include "tools/logics/SpineLogic_Rect.h"
 
 namespace {
@@ -189,6 +190,35 @@ TEST_F(SlotLogicsTest, TweezersLeftInMidDragPluckNoMore) {
     player->wait(2.5f);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(player->loopingEffects().empty());
+}
+
+TEST_F(SlotLogicsTest, TheSpaCanvasLiesAboveTheModelAndPaintsOnlyWhileAllowed) {
+    writePicture("spa/1.png", 32, 32);
+    Tool* tool = toolWith("SpineLogic1_Spa", model, "lip", "spa");
+    auto* spa = logicOf<tools::SpineLogicSpa>(tool);
+    ASSERT_NE(spa->getCanvas(), nullptr);
+    EXPECT_EQ(spa->getCanvas()->getLocalZOrder(), 1000);
+    EXPECT_EQ(spa->getTargetPath(), "spa/1.png");
+    player->step();
+    spa->paintFlag = false;
+    stroke(tool, kLip);
+    EXPECT_EQ(alphaOf("lip"), 0);
+    EXPECT_EQ(tool->getLogic()->getLogicResults().size(), 1u) << "the down still counts the canvas";
+    spa->paintFlag = true;
+    stroke(tool, kLip);
+    EXPECT_GT(alphaOf("lip"), 200);
+}
+
+TEST_F(SlotLogicsTest, TheDarkCirclesStartFilledAndLeaveTheCacheWithTheirTool) {
+    writePicture("circles/1.png", 32, 32);
+    writePicture("content/spa/dark_circles/dark_circles.png", 32, 32);
+    Tool* tool = toolWith("SpineLogic2_Ext", model, "lip", "circles");
+    EXPECT_GT(alphaOf("lip"), 200) << "the new canvas is filled with the whole picture";
+    EXPECT_EQ(logicOf<tools::SpineLogic>(tool)->getTargetPath(), "content/spa/dark_circles/dark_circles.png");
+    manager()->clear(true);
+    tool->removeFromParent();
+    player->step();
+    EXPECT_EQ(ScribbleSpineNode::getScribbleNodeIncache("lip"), nullptr);
 }
 
 }  // namespace
