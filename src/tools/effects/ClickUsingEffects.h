@@ -12,8 +12,6 @@
 
 namespace tools {
 
-using Motion = PickUp::Motion;
-
 class Click_1 : public Jump {
     TOOLS_RUNTIME(Click_1)
     Click_1() : Jump({.needsUseInView = true, .first = {Part::Use, Part::Use, 30, {}}}) {}

@@ -16,8 +16,6 @@
 
 namespace tools {
 
-using Motion = PickUp::Motion;
-
 class DefaultShadow_8 : public RestLook {
     TOOLS_RUNTIME(DefaultShadow_8)
     DefaultShadow_8()
