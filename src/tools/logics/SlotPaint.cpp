@@ -90,4 +90,10 @@ std::string SlotPaint::format(const char* pattern, const std::string& text, long
     return path;
 }
 
+std::string SlotPaint::format(const char* pattern, long index) {
+    char path[256];
+    std::snprintf(path, sizeof path, pattern, index);
+    return path;
+}
+
 }  // namespace tools

@@ -52,7 +52,9 @@ public:
     // The paint fades to black and out; the canvas stays on the slot, empty.
     void fadeAway() const;
 
+    // A picture path from a pattern of one "%s" and one "%ld", or of one "%ld" alone.
     static std::string format(const char* pattern, const std::string& text, long index);
+    static std::string format(const char* pattern, long index);
 
 private:
     scribble::ScribbleSpineNode* create(const ToolBean* bean, engine::Slot* slot, const Recipe& recipe);

@@ -62,7 +62,7 @@ void SpineLogic3::updateIndex(int index, int kind) {
 void SpineLogic1_brow::dataRefresh() {
     OperateLogic::dataRefresh();
     if (!bean_) return;
-    paint_.targetPath = SlotPaint::format(kBrowPicture, "", index_);
+    paint_.targetPath = SlotPaint::format(kBrowPicture, index_);
     std::string target = paint_.targetPath, brush = bean_->brushPath;
     paint_.setUp(bean_, {.beforeShowing = [target, brush](scribble::ScribbleSpineNode* canvas) {
                      canvas->useTarget(target);

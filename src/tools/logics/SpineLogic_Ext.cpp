@@ -31,7 +31,7 @@ SlotPaint::Step dabOf(const std::string& brush, const std::string& after) {
 void SpineLogic_Ext::dataRefresh() {
     OperateLogic::dataRefresh();
     if (!bean_) return;
-    paint_.targetPath = SlotPaint::format(kMouthPicture, "", index_);
+    paint_.targetPath = SlotPaint::format(kMouthPicture, index_);
     paint_.setUp(bean_, {.armCached = false, .afterShowing = dabOf(kLipBase, bean_->brushPath)});
 }
 

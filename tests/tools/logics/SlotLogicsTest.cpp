@@ -4,6 +4,8 @@
 #include "engine/animation/Slot.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "scribble/ScribbleSpineNode.h"
 #include "tools/core/Tool.h"
 #include "tools/logics/LogicsTest.h"
@@ -11,6 +13,7 @@
 #include "tools/logics/SpineLogic.h"
 #include "tools/logics/SpineLogic2.h"
 #include "tools/logics/SpineLogicSpa.h"
+#include "tools/logics/SpineLogic_Ext.h"
 #include "tools/logics/SpineLogic_Rect.h"
 
 namespace {
@@ -219,6 +222,17 @@ TEST_F(SlotLogicsTest, TheDarkCirclesStartFilledAndLeaveTheCacheWithTheirTool) {
     tool->removeFromParent();
     player->step();
     EXPECT_EQ(ScribbleSpineNode::getScribbleNodeIncache("lip"), nullptr);
+}
+
+TEST_F(SlotLogicsTest, TheLipsStartFromTheFirstMouthPictureAndTakePicksAtOnce) {
+    writePicture("makeup/lip/2.png", 32, 32);
+    auto* lips = logicOf<tools::SpineLogic_Ext>(toolWith("SpineLogic_Ext", model, "lip", "lip"));
+    ASSERT_NE(lips->getCanvas(), nullptr);
+    EXPECT_EQ(lips->getTargetPath(), "makeup/mouth/1.png");
+    lips->updateIndex(2L);
+    EXPECT_EQ(lips->getTargetPath(), "makeup/lip/2.png");
+    engine::Texture2D* picked = engine::Director::getInstance()->getTextureCache()->addImage("makeup/lip/2.png");
+    EXPECT_EQ(lips->getCanvas()->getScribble()->getTarget()->getTexture(), picked) << "taken before any down";
 }
 
 }  // namespace
