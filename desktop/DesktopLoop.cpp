@@ -26,6 +26,7 @@ double seconds() {
 }
 
 void sendKey(engine::KeyCode key, bool pressed) {
+    ENGINE_LOG("key %d %s", static_cast<int>(key), pressed ? "pressed" : "released");
     engine::EventKeyboard event(key, pressed);
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
 }

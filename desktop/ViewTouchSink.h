@@ -15,6 +15,8 @@ public:
     void touches(TouchPhase phase, const std::vector<TouchPoint>& points) override;
 
 private:
+    void trace(TouchPhase phase, const std::vector<TouchPoint>& points) const;
+
     engine::GLView& view_;
 };
 

@@ -87,13 +87,15 @@ void SceneEnterController::dialogEnterMapScene(engine::Node* origin) {
     askBeforeEntering(Route::Map, "title2", origin);
 }
 
-// A flip of its own: no dialog is closed and no wait is involved.
+// A flip of its own: no dialog is closed and no factory is stored. A wait still pending is ended all the same,
+// for the same reason as in the direct form.
 void SceneEnterController::enterHomeWithCrossAndPageTurn() {
     if (!routed(Route::Home)) return;
-    if (engine::Scene* home = RouteTable::build(Route::Home)) {
-        if (auto* flip = engine::TransitionFlipY::create(kPageTurnSeconds, home))
-            Director::getInstance()->replaceScene(flip);
-    }
+    engine::Scene* home = RouteTable::build(Route::Home);
+    auto* flip = home ? engine::TransitionFlipY::create(kPageTurnSeconds, home) : nullptr;
+    if (!flip) return;
+    SceneController::getInstance()->stopWaiting();
+    Director::getInstance()->replaceScene(flip);
 }
 
 void SceneEnterController::enterHomeSceneWithCrossPromo() {

@@ -60,17 +60,19 @@ window="$(timeout 20 xdotool search --sync --onlyvisible --name '^makeover$' | h
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 xdotool mousemove --window "$window" 100 100 mousedown 1
-expect_line "touch 0 began at (160, 800)"
+expect_line "touch began at (160, 800)"
 # The window being shown at launch is no return from the background.
 grep -qF "back to the foreground" "$work/log" && fail "the game was told it came back to the foreground at launch"
 for y in 150 200 250 300; do xdotool mousemove --window "$window" 200 "$y"; done
 xdotool mouseup 1
-expect_line "touch 0 ended at (320, 480)"
+expect_line "touch ended at (320, 480)"
 
+# A wheel click spreads two fingers about the pointer from 160 points apart to 200, the other way to 128.
 xdotool click 4
-expect_line "pinch apart from 160 to 200"
+expect_line "touch began at (240, 480)"
+expect_line "touch ended at (220, 480)"
 xdotool click 5
-expect_line "pinch together from 160 to 128"
+expect_line "touch ended at (256, 480)"
 
 xdotool key Escape
 expect_line "key 6 pressed"
@@ -79,7 +81,7 @@ expect_line "key 6 released"
 # Widened, the window shows the frame centred with bands either side: (350, 300) is the frame's (200, 300).
 xdotool windowsize --sync "$window" 700 600
 xdotool mousemove --window "$window" 350 300 click 1
-expect_line "touch 5 began at (320, 480)"
+expect_line "touch began at (320, 480)"
 
 xdotool key ctrl+q
 for _ in $(seq 200); do

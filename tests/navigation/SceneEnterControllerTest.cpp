@@ -157,16 +157,29 @@ TEST_F(SceneEnterControllerTest, TheQuestionBeforeTheMapIsAskedOnceAndYesGoesThe
 }
 
 // Left running, the wait of the loading screen would later find the map where it expects itself, and pop it.
-TEST_F(SceneEnterControllerTest, ADirectSwitchDuringALoadingWaitEndsTheWait) {
+TEST_F(SceneEnterControllerTest, ASwitchPastTheLoadingScreenDuringItsWaitEndsTheWait) {
+    struct Case {
+        const char* what;
+        Enter call;
+        const char* arrives;
+    };
+    const Case cases[] = {
+        {"direct", &SceneEnterController::enterMapScene, "Map"},
+        {"page turn", &SceneEnterController::enterHomeWithCrossAndPageTurn, "Home"},
+    };
     routeTo(Route::Story);
     routeTo(Route::Map);
-    enter()->enterStoryScene();
-    player->wait(0.5f);
-    enter()->enterMapScene();
-    EXPECT_FALSE(director()->getScheduler()->isScheduled(navigation::SceneController::kCheckKey, controller()));
-    player->wait(6);
-    EXPECT_FALSE(director()->isEnded());
-    EXPECT_EQ(director()->getRunningScene()->getName(), "Map");
+    routeTo(Route::Home);
+    for (const Case& c : cases) {
+        enter()->enterStoryScene();
+        player->wait(0.5f);
+        (enter()->*c.call)();
+        EXPECT_FALSE(director()->getScheduler()->isScheduled(navigation::SceneController::kCheckKey, controller()))
+            << c.what;
+        player->wait(6);
+        ASSERT_FALSE(director()->isEnded()) << c.what;
+        EXPECT_EQ(director()->getRunningScene()->getName(), c.arrives) << c.what;
+    }
 }
 
 TEST_F(SceneEnterControllerTest, EveryCallOfAFactoryBuildsANewScene) {

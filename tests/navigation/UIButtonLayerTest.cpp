@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/UserDefault.h"
@@ -11,6 +12,8 @@
 #include "framework/layers/CFLayer.h"
 #include "navigation/NavigationTest.h"
 #include "navigation/loading/LoadingScene.h"
+#include "platform/moregames/QUVMoreGameButton.h"
+#include "support/SilentWav.h"
 
 using framework::PopDialog;
 using navigation::Route;
@@ -102,6 +105,27 @@ TEST_F(UIButtonLayerTest, NextGoesToTheMapThroughTheLoadingScreenUnlessTheSceneT
     EXPECT_EQ(heard, (std::vector<std::string>{"btn_next", "btn_next"}));
     EXPECT_TRUE(player->waitUntil(loadingArrives, 1.5f));
     EXPECT_TRUE(player->waitUntil([] { return arriving() == "Map"; }));
+}
+
+// The layout gives the button no sound of its own: the bar plays it, once.
+TEST_F(UIButtonLayerTest, MoreGamesHostsTheIconInItsMiddleAndSoundsOnce) {
+    pack.write("sound/ui/button_common.mp3", support::silentWav(0.1));
+    showBar();
+    auto* more = player->find("public_btn_more");
+    ASSERT_NE(more, nullptr);
+    platform::QUVMoreGameButton* icon = nullptr;
+    for (const auto& child : more->getChildren())
+        if (!icon) icon = dynamic_cast<platform::QUVMoreGameButton*>(child.get());
+    ASSERT_NE(icon, nullptr);
+    const engine::Size& size = more->getContentSize();
+    EXPECT_EQ(icon->getPosition(), engine::Vec2(size.width / 2, size.height / 2 - 2));
+
+    player->tap("public_btn_list");
+    player->wait(0.3f);
+    player->tap("public_btn_more");
+    EXPECT_EQ(std::count(player->soundsPlayed().begin(), player->soundsPlayed().end(), "sound/ui/button_common.mp3"),
+              1);
+    EXPECT_EQ(heard, std::vector<std::string>{"public_btn_more"});
 }
 
 TEST_F(UIButtonLayerTest, NotNowAsksOnceMoreAndTheRatingChainStoresNothing) {

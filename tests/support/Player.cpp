@@ -62,7 +62,8 @@ bool Player::start(Options options) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Clock::useVirtual(kStartEpoch);
 
-    dataFolder_ = makeDataFolder();
+    ownsDataFolder_ = options.dataFolder.empty();
+    dataFolder_ = ownsDataFolder_ ? makeDataFolder() : options.dataFolder;
     auto* files = engine::FileUtils::getInstance();
     files->setWritablePath(dataFolder_);
     files->setContentRoot(options.contentFolder.empty() ? MAKEOVER_TEST_CONTENT : options.contentFolder);
@@ -115,7 +116,7 @@ Player::~Player() {
     engine::Application::setURLOpener(nullptr);
     engine::Clock::useSystem();
     std::error_code error;
-    if (!dataFolder_.empty()) std::filesystem::remove_all(dataFolder_, error);
+    if (ownsDataFolder_ && !dataFolder_.empty()) std::filesystem::remove_all(dataFolder_, error);
 }
 
 void Player::step(int frames) {

@@ -32,6 +32,9 @@ public:
         // The design resolution when there is no application to choose it; empty: the frame size.
         engine::Size designSize;
         std::string contentFolder;  // empty: the build's content pack
+        // Settings and pictures go here and stay afterwards, so that a second player can start where this one
+        // stopped; empty: a fresh folder, removed with the player.
+        std::string dataFolder;
         // Launched like the game; when null, firstScene is run instead.
         std::function<std::unique_ptr<engine::Application>()> application;
         std::function<engine::Scene*()> firstScene;
@@ -117,6 +120,7 @@ private:
     std::vector<std::string> soundsPlayed_;
     std::vector<std::string> pagesOpened_;
     std::string dataFolder_;
+    bool ownsDataFolder_ = true;
     bool ready_ = false;
 };
 

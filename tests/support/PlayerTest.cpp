@@ -10,6 +10,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/UserDefault.h"
 #include "engine/graphics/GLProgram.h"
 #include "engine/graphics/GLProgramCache.h"
 #include "engine/graphics/Renderer.h"
@@ -233,6 +234,22 @@ TEST(PlayerTest, ASecondPlayerStartsAfresh) {
     player.tap(Vec2{10, 10});
     EXPECT_EQ(first.began.size(), 1u);
     EXPECT_EQ(second.began.size(), 1u);
+}
+
+// A restart of the game: the second player finds what the first one saved, and the folder is left to its owner.
+TEST(PlayerTest, APlayerGivenADataFolderKeepsItForTheNext) {
+    support::TempFolder folder;
+    Heard heard;
+    Player::Options options = probeOptions(heard);
+    options.dataFolder = folder.path();
+    {
+        Player player(options);
+        EXPECT_EQ(engine::FileUtils::getInstance()->getWritablePath(), folder.path());
+        engine::UserDefault::getInstance()->setBoolForKey("MAP_LEVEL_2", true);
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder / engine::UserDefault::kFileName));
+    Player player(options);
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("MAP_LEVEL_2"));
 }
 
 TEST(PlayerTest, HearsEverySoundAndKnowsWhichLoopsStillPlay) {

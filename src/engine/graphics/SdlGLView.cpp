@@ -74,7 +74,8 @@ bool SdlGLView::createWindow(const Options& options) {
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int width = static_cast<int>(std::lround(options.frameSize.width));
     int height = static_cast<int>(std::lround(options.frameSize.height));
-    window_ = SDL_CreateWindow(viewName_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    const std::string& title = options.title.empty() ? viewName_ : options.title;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) ENGINE_ERROR("cannot open a window with OpenGL ES 2: %s", SDL_GetError());
     return window_ != nullptr;
 }

@@ -18,6 +18,7 @@ public:
         bool fullscreen = false;
         bool hidden = false;
         bool resizable = true;
+        std::string title;  // the window's title; empty: the view's name
     };
 
     // Null, after one line in the log, when there is no display or no usable GL.

@@ -27,8 +27,10 @@ CSVParse::~CSVParse() = default;
 bool CSVParse::loadFile(const std::string& path) {
     auto* files = engine::FileUtils::getInstance();
     std::string fullPath = files->fullPathForFilename(path);
-    if (fullPath.empty() || !files->isFileExist(fullPath)) return false;
+    if (fullPath.empty()) return false;
+    // An empty file is as good as a missing one: there is nothing to read the tools from.
     std::string text = files->getStringFromFile(fullPath);
+    if (text.empty()) return false;
 
     std::size_t start = 0;
     while (start <= text.size()) {

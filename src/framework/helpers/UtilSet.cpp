@@ -78,13 +78,12 @@ void UtilSet::delayInvoked(float delay, engine::Ref* owner, std::function<void(f
 
 // --- Widgets ---------------------------------------------------------------------------------------
 
-engine::Node* UtilSet::findAndWire(engine::Node* root, const std::string& name,
-                                   engine::ui::Widget::TouchCallback callback) const {
+engine::ui::Widget* UtilSet::findAndWire(engine::Node* root, const std::string& name,
+                                         engine::ui::Widget::TouchCallback callback) const {
     if (!root) return nullptr;
-    engine::Node* found = root->seekByName(name);
-    auto* widget = dynamic_cast<engine::ui::Widget*>(found);
+    auto* widget = dynamic_cast<engine::ui::Widget*>(root->seekByName(name));
     if (widget && callback) widget->addTouchEventListener(std::move(callback));
-    return found;
+    return widget;
 }
 
 engine::ui::Widget* UtilSet::loadWidgetFromJson(const std::string& path) {

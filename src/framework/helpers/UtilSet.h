@@ -53,7 +53,8 @@ public:
     // The same, but nothing happens when `owner` is gone by then: what a scene hands its own layer to.
     void delayInvoked(float delay, engine::Ref* owner, std::function<void(float)> function);
 
-    // The first node of that name, the root included, as T; a widget found gets the callback, when one is given.
+    // The first node of that name, the root included, as T when it is a widget; a widget found gets the callback,
+    // when one is given. A plain node of that name is no find.
     template <class T>
     T* findViewByName(engine::Node* root, const std::string& name,
                       engine::ui::Widget::TouchCallback callback = {}) const {
@@ -115,8 +116,8 @@ private:
     UtilSet() = default;
 
     std::string nextDelayKey();
-    engine::Node* findAndWire(engine::Node* root, const std::string& name,
-                              engine::ui::Widget::TouchCallback callback) const;
+    engine::ui::Widget* findAndWire(engine::Node* root, const std::string& name,
+                                    engine::ui::Widget::TouchCallback callback) const;
     void wireWidgets(engine::Node* node, const engine::ui::Widget::TouchCallback& callback, bool buttonsOnly);
     static bool rangeIsUpsideDown(double min, double max);
     static void reseed();

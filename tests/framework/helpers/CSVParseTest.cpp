@@ -69,7 +69,7 @@ TEST(CSVParseTest, OnlyCarriageReturnsEndRows) {
         {"cr", "a,b\rc,d\r", {"a", "b"}, 2},
         {"lf only", "a,b\nc,d\n", {"a", "b\nc", "d"}, 1},
         {"byte-order mark", "\xEF\xBB\xBFtag,x\r\n1,2", {"\xEF\xBB\xBFtag", "x"}, 2},
-        {"empty", "", {}, 0},
+        {"blank lines", "\r\n\r\n", {}, 0},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -91,12 +91,14 @@ TEST(CSVParseTest, ByteOrderMarkHidesTheFirstColumnName) {
     EXPECT_EQ(table.getDatas(1, "x"), "2");
 }
 
-TEST(CSVParseTest, MissingFileGivesNoReader) {
+TEST(CSVParseTest, MissingOrEmptyFileGivesNoReader) {
     TempFolder folder;
-    EXPECT_EQ(CSVParse::create(folder / "none.csv"), nullptr);
-    CSVParse table;
-    EXPECT_FALSE(table.loadFile(folder / "none.csv"));
-    EXPECT_EQ(table.getRows(), 0u);
+    for (const std::string& path : {folder / "none.csv", folder.write("empty.csv", "")}) {
+        EXPECT_EQ(CSVParse::create(path), nullptr) << path;
+        CSVParse table;
+        EXPECT_FALSE(table.loadFile(path)) << path;
+        EXPECT_EQ(table.getRows(), 0u) << path;
+    }
 }
 
 TEST(CSVParseTest, ColumnSearchStopsAtTheShorterOfHeaderAndRow) {

@@ -89,6 +89,9 @@ TEST_F(UtilSetWidgetTest, LookupGivesTheTypedWidgetAndWiresItOnlyWithACallback) 
     EXPECT_EQ(UtilSet::getInstance()->findViewByName<engine::ui::Button>(root, "outer"), nullptr);
     EXPECT_EQ(UtilSet::getInstance()->findViewByName<Widget>(root, "missing"), nullptr);
     EXPECT_EQ(UtilSet::getInstance()->findViewByName<Widget>(nullptr, "inner"), nullptr);
+    deep->getParent()->setName("holder");
+    EXPECT_EQ(UtilSet::getInstance()->findViewByName<engine::Node>(root, "holder"), nullptr) << "not a widget";
+    EXPECT_EQ(UtilSet::getInstance()->findViewByName<engine::Node>(root, "deep"), deep);
 }
 
 TEST_F(UtilSetWidgetTest, WidgetWiringStopsAtTheFirstWidgetButButtonWiringLooksInside) {

@@ -152,8 +152,14 @@ TEST(UtilSetValuesTest, TextSplitsAtEveryDelimiter) {
         std::string text, delimiter;
         Pieces pieces;
     } cases[] = {
-        {"a,,b", ",", {"a", "", "b"}},  {"a,b,", ",", {"a", "b", ""}}, {"", ",", {""}},
-        {"a--b-c", "--", {"a", "b-c"}}, {"abc", "", {"abc"}},
+        {"a,,b", ",", {"a", "", "b"}},
+        {"a,b,", ",", {"a", "b", ""}},
+        {"", ",", {""}},
+        {"a--b-c", "--", {"a", "b-c"}},
+        {"abc", "", {"abc"}},
+        // Half a delimiter at the end is no delimiter.
+        {"x-", "--", {"x-"}},
+        {"aaa", "aa", {"", "a"}},
     };
     for (const Case& c : cases) EXPECT_EQ(util().split(c.text, c.delimiter), c.pieces) << c.text;
     EXPECT_EQ(util().atos(int64_t{-42}), "-42");
