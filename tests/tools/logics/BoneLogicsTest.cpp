@@ -193,6 +193,23 @@ TEST_F(BoneLogicsTest, TheSpaRinsePopsWithinFiftyPointsOfTheFinger) {
     logic->touchEnd({300, 300});
 }
 
+TEST_F(BoneLogicsTest, OnlyTheGamesCopyOfTheRinsingEraserEmptiesTheListItAdopts) {
+    auto bubbles = [] {
+        tools::Rinse::Nodes list;
+        for (int i = 0; i < 3; ++i) list.emplace_back(engine::Sprite::create("bubble.png"));
+        return list;
+    };
+    tools::Rinse::Nodes kept = bubbles(), emptied = bubbles();
+    logicOf<tools::Logic_2_ext>(toolWith("Logic_2_ext", nullptr, ""))->addNode(kept);
+    auto* game = logicOf<tools::MyLogic_2>(toolWith("MyLogic_2", nullptr, ""));
+    game->addNode(emptied);
+    tools::Rinse::Nodes again = game->getLogicResults();
+    game->addNode(again);
+    EXPECT_EQ(kept.size(), 3u);
+    EXPECT_TRUE(emptied.empty());
+    EXPECT_EQ(game->getLogicResults().size(), 3u) << "each node is adopted once";
+}
+
 TEST_F(BoneLogicsTest, RubbingARectangleFadesItsPictureInFifthsToNothing) {
     auto* logic = logicOf<tools::Logic_8>(toolWith("Logic_8", doll, "cheek_a"));
     engine::Node* picture = doll->getBone("cheek_a")->getDisplayRenderNode();
