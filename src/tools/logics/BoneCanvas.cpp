@@ -23,6 +23,12 @@ engine::Armature* BoneCanvas::armatureOf(const ToolBean* bean, bool complain) {
     return armature;
 }
 
+engine::Vec2 BoneCanvas::displayToWorld(engine::ArmatureBone* bone, engine::Vec2 point) {
+    engine::Node* display = bone->getDisplayRenderNode();
+    engine::AffineTransform local = display ? display->getNodeToParentTransform() : engine::AffineTransform{};
+    return (bone->getNodeToWorldTransform() * local).apply(point);
+}
+
 scribble::ScribbleArmatureNode* BoneCanvas::on(engine::ArmatureBone* bone) {
     return bone ? dynamic_cast<scribble::ScribbleArmatureNode*>(bone->getDisplayRenderNode()) : nullptr;
 }

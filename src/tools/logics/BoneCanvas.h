@@ -28,6 +28,9 @@ public:
 
     // The bean's model when it is an armature; otherwise null, logged when `complain`.
     static engine::Armature* armatureOf(const ToolBean* bean, bool complain = true);
+    // A point of what the bone shows, in the world. A bone's display has no parent: the armature draws it at the
+    // bone's place, so its own transform alone would leave out the bone and the armature.
+    static engine::Vec2 displayToWorld(engine::ArmatureBone* bone, engine::Vec2 point);
     // The canvas the bone shows now, if it shows one.
     static scribble::ScribbleArmatureNode* on(engine::ArmatureBone* bone);
     // The size of a picture, loaded through the texture cache; nothing when it does not load.

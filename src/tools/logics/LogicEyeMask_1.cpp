@@ -80,7 +80,7 @@ engine::Rect LogicEyeMask_1::getBoundingBox(engine::ArmatureBone* bone, bool lef
     engine::Node* area = engine::Node::create();
     area->setAnchorPoint({0.5f, 0.5f});
     area->setContentSize(size);
-    area->setPosition(display->convertToWorldSpace({size.width / 2, size.height / 2}));
+    area->setPosition(BoneCanvas::displayToWorld(bone, {size.width / 2, size.height / 2}));
     const engine::BonePose& pose = bone->getBoneData().bone.setup;
     area->setScale(pose.scaleX, pose.scaleY);
     ToolManager::getInstance()->addChild(area, kHitAreaZ, kHitAreaTag);
@@ -145,7 +145,8 @@ void LogicEyeMask_1::maskClicked(engine::EventCustom* event) {
     if (!skin || skin->getOpacity() != 255) return;
     Tool* tool = data->tool;
     const engine::Size& size = skin->getContentSize();
-    engine::Vec2 centre = tool->convertToNodeSpace(skin->convertToWorldSpace({size.width / 2, size.height / 2}));
+    engine::Vec2 onEye = BoneCanvas::displayToWorld(armature_->getBone(data->name), {size.width / 2, size.height / 2});
+    engine::Vec2 centre = tool->convertToNodeSpace(onEye);
     skin->setOpacity(0);
     tool->setName(skin->getName());
     tool->getUseSprite()->setPosition(centre);

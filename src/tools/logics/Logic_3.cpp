@@ -49,7 +49,7 @@ void Logic_3::dataRefresh() {
         const engine::BonePose& pose = bone->getBoneData().bone.setup;
         size = {size.width * pose.scaleX, size.height * pose.scaleY};
     }
-    pictureRect_ = {display->convertToWorldSpace({0, 0}), size};
+    pictureRect_ = {BoneCanvas::displayToWorld(bone, {0, 0}), size};
     readSpritePixels(display, size);
 }
 

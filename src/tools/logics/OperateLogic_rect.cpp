@@ -28,12 +28,12 @@ void OperateLogic_rect::dataRefresh() {
     rects_.clear();
     for (const auto& [name, bone] : armature_->getBoneMap()) {
         engine::Node* display = bone->getDisplayRenderNode();
-        if (display && name.find(bean_->boneName) != std::string::npos) rects_[name] = rectOf(display);
+        if (display && name.find(bean_->boneName) != std::string::npos) rects_[name] = rectOf(bone);
     }
 }
 
-engine::Rect OperateLogic_rect::rectOf(engine::Node* display) {
-    return {display->convertToWorldSpace({0, 0}), display->getContentSize()};
+engine::Rect OperateLogic_rect::rectOf(engine::ArmatureBone* bone) {
+    return {BoneCanvas::displayToWorld(bone, {0, 0}), bone->getDisplayRenderNode()->getContentSize()};
 }
 
 std::string OperateLogic_rect::isInRect(const engine::Vec2& point) const {
@@ -105,8 +105,7 @@ void MyLogic_3::dataRefresh() {
     for (const std::string& name : names) {
         ENGINE_LOG("bone name = %s", name.c_str());
         engine::ArmatureBone* bone = armature_->getBone(name);
-        engine::Node* display = bone ? bone->getDisplayRenderNode() : nullptr;
-        if (display) rects_.emplace(name, rectOf(display));
+        if (bone && bone->getDisplayRenderNode()) rects_.emplace(name, rectOf(bone));
     }
 }
 

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Armature;
+class ArmatureBone;
 class Node;
 }  // namespace engine
 
@@ -25,7 +26,8 @@ class OperateLogic_rect : public OperateLogic {
 protected:
     // The display the named bone shows, or null.
     engine::Node* displayOf(const std::string& bone) const;
-    static engine::Rect rectOf(engine::Node* display);
+    // Where the bone's picture lies in the world, its size unscaled.
+    static engine::Rect rectOf(engine::ArmatureBone* bone);
 
     engine::Armature* armature_ = nullptr;
     std::map<std::string, engine::Rect> rects_;

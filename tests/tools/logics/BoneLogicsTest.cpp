@@ -234,6 +234,13 @@ TEST_F(BoneLogicsTest, RectangleLogicsAnswerOnceOrEveryMove) {
     EXPECT_EQ(doll->getBone("cheek_a")->getDisplayRenderNode()->getOpacity(), 0);
 }
 
+TEST_F(BoneLogicsTest, BoneRectanglesLieWhereTheModelStands) {
+    doll->setPosition(100, 200);
+    auto* logic = logicOf<tools::OperateLogic_rect>(toolWith("Logic_6", doll, "nose"));
+    EXPECT_EQ(logic->isInRect({100, 200}), "nose");
+    EXPECT_EQ(logic->isInRect({0, 0}), "no_rect");
+}
+
 TEST_F(BoneLogicsTest, TheReportingLogicTellsEveryPhase) {
     Tool* tool = toolWith("Logic_7", doll, "nose");
     tool->getLogic()->touchDown({0, 0});
