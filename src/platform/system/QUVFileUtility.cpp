@@ -32,7 +32,8 @@ std::string QUVFileUtility::getStoragePath() {
 
 bool QUVFileUtility::get_file_path(const char* dir, const char* name, char* out) {
     out[0] = '\0';
-    std::string joined = LocalFiles::join(dir, name);
+    // No directory at all leaves the name as it is, rather than making it absolute.
+    std::string joined = *dir ? LocalFiles::join(dir, name) : std::string(name);
     if (joined.size() + 1 > kPathBufferSize) return false;
     std::snprintf(out, kPathBufferSize, "%s", joined.c_str());
     return true;
