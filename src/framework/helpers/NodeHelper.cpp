@@ -1,6 +1,7 @@
 #include "framework/helpers/NodeHelper.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -43,6 +44,32 @@ constexpr int kUUIDLength = 36;
 
 bool isUUIDDash(int position) {
     return position == 8 || position == 13 || position == 18 || position == 23;
+}
+
+// Margins live in the widget's pin. A side the pin does not hold is no margin of the widget: adding to it would
+// pin the widget where the layout never put it, so only a side given outright is taken up. Nothing for a widget
+// without any margin.
+std::optional<engine::ui::Pin> changedMargins(const engine::ui::Widget* widget, float left, float top, float right,
+                                              float bottom, bool by) {
+    if (!widget) return std::nullopt;
+    engine::ui::Pin pin = widget->getPin();
+    if (!pin.left && !pin.top && !pin.right && !pin.bottom) {
+        engine::logf(engine::LogLevel::Warning, "Widget %s has no margins to change", widget->getName().c_str());
+        return std::nullopt;
+    }
+    auto change = [by](std::optional<float>& side, float value) {
+        if (value == NodeHelper::kKeepMargin) return;
+        if (!by) {
+            side = value;
+        } else if (side) {
+            side = *side + value;
+        }
+    };
+    change(pin.left, left);
+    change(pin.top, top);
+    change(pin.right, right);
+    change(pin.bottom, bottom);
+    return pin;
 }
 
 engine::Scene* runningScene() {
@@ -344,28 +371,8 @@ void NodeHelper::debugScale(Node* node, float step) {
 
 // --- Widget margins --------------------------------------------------------------------------------------
 
-// Margins live in the widget's pin. A side the pin does not hold is no margin of the widget: adding to it
-// would pin the widget where the layout never put it, so only a side given outright is taken up.
 void NodeHelper::addMarginTo(engine::ui::Widget* widget, float left, float top, float right, float bottom, bool by) {
-    if (!widget) return;
-    engine::ui::Pin pin = widget->getPin();
-    if (!pin.left && !pin.top && !pin.right && !pin.bottom) {
-        engine::logf(engine::LogLevel::Warning, "Widget %s has no margins to change", widget->getName().c_str());
-        return;
-    }
-    auto change = [by](std::optional<float>& side, float value) {
-        if (value == kKeepMargin) return;
-        if (!by) {
-            side = value;
-        } else if (side) {
-            side = *side + value;
-        }
-    };
-    change(pin.left, left);
-    change(pin.top, top);
-    change(pin.right, right);
-    change(pin.bottom, bottom);
-    widget->setPin(pin);
+    if (std::optional<engine::ui::Pin> pin = changedMargins(widget, left, top, right, bottom, by)) widget->setPin(*pin);
 }
 
 void NodeHelper::widgetMarginTo(engine::ui::Widget* widget, float left, float top, float right, float bottom) {
@@ -376,16 +383,18 @@ void NodeHelper::widgetMarginBy(engine::ui::Widget* widget, float left, float to
     addMarginTo(widget, left, top, right, bottom, true);
 }
 
+// The margins are worked out now and written when the move has run, as the layout would have them then.
 engine::Action* NodeHelper::widgetMoveBy(engine::ui::Widget* widget, float duration, Vec2 offset) {
     if (!widget) return nullptr;
-    auto moveMargins = [widget, offset] { addMarginTo(widget, offset.x, -offset.y, -offset.x, offset.y, true); };
+    std::optional<engine::ui::Pin> moved = changedMargins(widget, offset.x, -offset.y, -offset.x, offset.y, true);
     if (duration == 0) {
-        moveMargins();
+        if (moved) widget->setPin(*moved);
         widget->setPosition(widget->getPosition() + offset);
         offset = Vec2();
-        return engine::Sequence::create(engine::MoveBy::create(duration, offset), engine::CallFunc::create([] {}));
     }
-    return engine::Sequence::create(engine::MoveBy::create(duration, offset), engine::CallFunc::create(moveMargins));
+    return engine::Sequence::create(engine::MoveBy::create(duration, offset), engine::CallFunc::create([widget, moved] {
+                                        if (moved) widget->setPin(*moved);
+                                    }));
 }
 
 // --- Capture ---------------------------------------------------------------------------------------------

@@ -58,8 +58,17 @@ TEST_F(NodeHelperValuesTest, ACaptureAtKeptScaleIsCentredOnATransparentCanvasAnd
     EXPECT_EQ(image->getPixel(175, 240).a, 0);
 }
 
-TEST_F(NodeHelperValuesTest, AScaledCopyIsAPictureOfTheScaledSizeAndTheSpriteKeepsTheScale) {
-    auto* sprite = engine::Sprite::create(picture("pic.png", 100, 50, kRed));
+TEST_F(NodeHelperValuesTest, AScaledCopyIsAnUprightPictureOfTheScaledSizeAndTheSpriteKeepsTheScale) {
+    // Red over green, so that a copy upside down shows.
+    std::vector<uint8_t> bytes;
+    for (int row = 0; row < 50; ++row) {
+        for (int column = 0; column < 100; ++column)
+            bytes.insert(bytes.end(), {uint8_t(row < 25 ? 255 : 0), uint8_t(row < 25 ? 0 : 255), 0, 255});
+    }
+    engine::Ptr<engine::Image> halves = engine::Image::create();
+    ASSERT_TRUE(halves->initWithRawData(bytes.data(), bytes.size(), 100, 50));
+    ASSERT_TRUE(halves->saveToFile(pack / "halves.png", false));
+    auto* sprite = engine::Sprite::create("halves.png");
     ASSERT_NE(sprite, nullptr);
     sprite->setPosition(300, 300);
     engine::Ptr<engine::Sprite> copy = helper()->getScaleSprite(sprite, 0.5f);
@@ -71,7 +80,8 @@ TEST_F(NodeHelperValuesTest, AScaledCopyIsAPictureOfTheScaledSizeAndTheSpriteKee
 
     copy->setPosition(100, 100);
     scene()->addChild(copy);
-    EXPECT_EQ(pixelAt({100, 100}).r, 255);
+    EXPECT_EQ(pixelAt({100, 108}).r, 255);
+    EXPECT_EQ(pixelAt({100, 92}).g, 255);
 
     EXPECT_EQ(helper()->getScaleSprite(nullptr, 0.5f), nullptr);
     EXPECT_EQ(log.count(engine::LogLevel::Error, "Assert failed"), 1);
