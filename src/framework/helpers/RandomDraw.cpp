@@ -23,6 +23,7 @@ int RandomDraw::between(int min, int max) {
 float RandomDraw::onGrid(float min, float max, float digits) {
     if (max < min) return min;
     auto m = static_cast<float>(std::pow(10.0, digits));
+    if (!std::isfinite(m) || m <= 0 || !std::isfinite((max - min) * m)) return min;
     // Rounded rather than cut, so that 0.5 to 1.0 on tenths really has six steps despite float noise.
     auto steps = static_cast<long>(std::lround((max - min) * m)) + 1;
     return (static_cast<float>(draw() % steps) + min * m) / m;

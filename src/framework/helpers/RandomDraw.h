@@ -12,7 +12,8 @@ public:
     static long draw();
     // min to max, both included; min when max is below it.
     static int between(int min, int max);
-    // Multiples of 1/10^digits from min to max, both included; min when max is below it.
+    // Multiples of 1/10^digits from min to max, both included; min when max is below it or the grid is too fine
+    // to count.
     static float onGrid(float min, float max, float digits);
     static bool percent(float probability);
     // Seeds from the microseconds of the time of day.

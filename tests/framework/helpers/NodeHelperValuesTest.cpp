@@ -142,6 +142,7 @@ TEST_F(NodeHelperValuesTest, RandomNumbersStayInTheirRangeAndAnUpsideDownRangeGi
         ASSERT_LE(value, 1.0f + 1e-5f);
         EXPECT_NEAR(value * 10, std::round(value * 10), 1e-3);
     }
+    EXPECT_FLOAT_EQ(helper()->randomF(0, 1, 400), 0) << "a grid too fine to count";
     EXPECT_TRUE(helper()->percentToDo(1));
     EXPECT_FALSE(helper()->percentToDo(0));
 
