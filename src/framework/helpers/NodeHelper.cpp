@@ -392,9 +392,10 @@ engine::Action* NodeHelper::widgetMoveBy(engine::ui::Widget* widget, float durat
         widget->setPosition(widget->getPosition() + offset);
         offset = Vec2();
     }
-    return engine::Sequence::create(engine::MoveBy::create(duration, offset), engine::CallFunc::create([widget, moved] {
-                                        if (moved) widget->setPin(*moved);
-                                    }));
+    auto* writeMargins = engine::CallFunc::create([widget, moved] {
+        if (moved) widget->setPin(*moved);
+    });
+    return engine::Sequence::create(engine::MoveBy::create(duration, offset), writeMargins);
 }
 
 // --- Capture ---------------------------------------------------------------------------------------------
