@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/ArmatureDataManager.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ptr.h"
@@ -49,6 +50,19 @@ protected:
     std::string solid(const std::string& name, int width, int height) const {
         return picture(name, width, height, [](int, int) { return engine::Color4B{200, 100, 50, 255}; });
     }
+
+    // An armature "doll" whose "body" bone, at (30, 20) and set up at scale (2, 3), shows a 10 x 10 picture;
+    // "bare" shows nothing.
+    void addDollArmature() {
+        solid("body.png", 10, 10);
+        folder.write("doll.ExportJson", R"({"format": "armature", "version": 1, "armatures": [{"name": "doll",
+            "bones": [{"name": "root"},
+                      {"name": "body", "parent": "root", "x": 30, "y": 20, "scale": [2, 3], "displays": [{"image": "body.png"}]},
+                      {"name": "bare", "parent": "root"}], "movements": []}]})");
+        EXPECT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(folder / "doll.ExportJson"));
+    }
+
+    void TearDown() override { engine::ArmatureDataManager::destroyInstance(); }
 
     support::TempFolder folder;
     support::Player player{plainScene()};
