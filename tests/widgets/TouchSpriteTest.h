@@ -42,7 +42,8 @@ protected:
         }
         engine::Ptr<engine::Image> image = engine::Image::create();
         std::string path = folder / name;
-        bool written = image->initWithRawData(rgba.data(), rgba.size(), width, height) && image->saveToFile(path, false);
+        bool written =
+            image->initWithRawData(rgba.data(), rgba.size(), width, height) && image->saveToFile(path, false);
         EXPECT_TRUE(written) << path;
         return path;
     }

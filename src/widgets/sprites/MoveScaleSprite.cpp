@@ -116,8 +116,9 @@ void MoveScaleSprite::pinch() {
 }
 
 void MoveScaleSprite::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(), [touch](const auto& held) { return held == touch; }),
-                   touches_.end());
+    touches_.erase(
+        std::remove_if(touches_.begin(), touches_.end(), [touch](const auto& held) { return held == touch; }),
+        touches_.end());
     if (!touches_.empty() || activeRect_.intersectsRect(worldBox())) return;
     ENGINE_LOG(" =========== ");
     runAction(engine::Sequence::create(engine::ScaleBy::create(kShrinkSeconds, kShrinkFactor), engine::Hide::create()));

@@ -110,13 +110,12 @@ TEST_P(CGSpriteGestureTest, ClickAndLongTouchGoByTheTimeTheFingerStaysDown) {
     EXPECT_EQ(touches, GetParam().reports);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Holds, CGSpriteGestureTest,
-    ::testing::Values(Gesture{"QuickTap", 0.05f, false, "began ended inside click"},
-                      Gesture{"QuickCancel", 0.05f, true, "began cancel click"},
-                      Gesture{"ReleasedAtAFifth", 0.2f, false, "began ended inside"},
-                      Gesture{"HeldPastTheLongTouch", 0.45f, false, "began long ended inside"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Holds, CGSpriteGestureTest,
+                         ::testing::Values(Gesture{"QuickTap", 0.05f, false, "began ended inside click"},
+                                           Gesture{"QuickCancel", 0.05f, true, "began cancel click"},
+                                           Gesture{"ReleasedAtAFifth", 0.2f, false, "began ended inside"},
+                                           Gesture{"HeldPastTheLongTouch", 0.45f, false, "began long ended inside"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CGSpriteTest, AnEndWhileEventsAreOffStillCountsForTheClick) {
     fingers.down(1, kAt);

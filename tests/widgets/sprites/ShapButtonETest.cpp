@@ -64,8 +64,7 @@ TEST_P(ShapButtonEHitTest, OnlyPixelsAboveAlpha25TakeTheTouchTheRestReachesWhatI
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, ShapButtonEHitTest,
-                         ::testing::Values(HitCase{"Alpha25", {310, 480}, false},
-                                           HitCase{"Alpha26", {330, 480}, true},
+                         ::testing::Values(HitCase{"Alpha25", {310, 480}, false}, HitCase{"Alpha26", {330, 480}, true},
                                            HitCase{"BottomEdge", {330, 430}, false},
                                            HitCase{"RightEdge", {370, 480}, false},
                                            HitCase{"TopRightPixel", {369.5f, 529.5f}, true}),
