@@ -129,7 +129,7 @@ int PageViewer::getPageItemIndex(int page, engine::Node* node) const {
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
-// Nothing reads item tables any more; the file is only opened, so that a missing one still shows in the log.
+// Nothing in the game keeps item tables for the bar: the file is read and its entries are left unused.
 void PageViewer::loadItemConfig(const std::string& path, std::vector<engine::Node*>& nodes) {
     nodes.clear();
     engine::FileUtils::getInstance()->getStringFromFile(path);

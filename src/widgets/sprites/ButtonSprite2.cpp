@@ -50,7 +50,7 @@ void ButtonSprite2::listen() {
 void ButtonSprite2::make(Call call, engine::Touch* touch) {
     engine::Ptr<engine::Ref> target = callTarget.lock();
     if (!target || !call) return;
-    engine::Ptr<ButtonSprite2> self = this;
+    engine::Ptr<ButtonSprite2> self = this;  // the call may take the button off the screen
     setUserObject(touch);
     (target.get()->*call)(this);
 }
@@ -106,7 +106,7 @@ void ButtonSprite2::onTouchEnded(engine::Touch* touch, engine::Event*) {
     longPressTicks_ = 0;
     touching_ = false;
     unschedule(kLongPressKey);
-    engine::Ptr<engine::Touch> held = touch;
+    engine::Ptr<engine::Touch> held = touch;  // the began touch may be the last hold on it
     setBeganTouch(nullptr);
     touchListener_->setSwallowTouches(false);
     if (longPressFired_) {

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureBone.h"
@@ -86,6 +87,17 @@ TEST_F(CGSpriteTest, APictureThatIsNotThereAnyMoreMakesEveryPointAMiss) {
     fingers.tap({330, 480});
     EXPECT_EQ(touches, "");
     EXPECT_EQ(CGSprite::create(folder / "gone.png"), nullptr);
+}
+
+TEST_F(CGSpriteTest, APictureWithoutAlphaIsOpaqueEverywhere) {
+    engine::Ptr<engine::Image> flat = engine::Image::create();
+    std::vector<uint8_t> rgba(100 * 100 * 4, 0);
+    ASSERT_TRUE(flat->initWithRawData(rgba.data(), rgba.size(), 100, 100));
+    ASSERT_TRUE(flat->saveToFile(folder / "flat.jpg"));
+    sprite->setPixelAble(true);
+    sprite->initImageData(folder / "flat.jpg");
+    fingers.tap({280, 480});
+    EXPECT_EQ(touches, "began ended inside");
 }
 
 struct Gesture {
