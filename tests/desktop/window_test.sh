@@ -29,13 +29,18 @@ fail() {
     exit 1
 }
 
-# Waits up to thirty seconds for a line of the log: a loaded machine starves the program, but it must get there.
-expect_line() {
-    for _ in $(seq 600); do
+# Waits for a line of the log, up to a number of twentieths of a second.
+try_line() {
+    for _ in $(seq "$2"); do
         grep -qF -- "$1" "$work/log" && return 0
         sleep 0.05
     done
-    fail "no line '$1' in the log"
+    return 1
+}
+
+# Waits up to thirty seconds for a line of the log: a loaded machine starves the program, but it must get there.
+expect_line() {
+    try_line "$1" 600 || fail "no line '$1' in the log"
 }
 
 # Xvfb picks a free display itself and tells its number, so parallel runs never collide.
@@ -59,8 +64,13 @@ window="$(timeout 20 xdotool search --sync --onlyvisible --name '^makeover$' | h
 [[ -n "$window" ]] || fail "no window appeared"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
-xdotool mousemove --window "$window" 100 100 mousedown 1
-expect_line "touch began at (160, 800)"
+# A window that has just appeared may not take the pointer yet: press again until the first touch arrives.
+for attempt in 1 2 3 4 5 6; do
+    xdotool mousemove --window "$window" 100 100 mousedown 1
+    try_line "touch began at (160, 800)" 100 && break
+    xdotool mouseup 1
+    [[ $attempt -eq 6 ]] && fail "no line 'touch began at (160, 800)' in the log"
+done
 # The window being shown at launch is no return from the background.
 grep -qF "back to the foreground" "$work/log" && fail "the game was told it came back to the foreground at launch"
 for y in 150 200 250 300; do xdotool mousemove --window "$window" 200 "$y"; done
