@@ -87,8 +87,8 @@ private:
     engine::Ptr<engine::Sprite> lineFrame_;
     engine::Ptr<engine::RenderTexture> canvas_;
     ColoringMode coloringMode_ = kColorModelPlat;
-    engine::Color4B startColor_;
-    engine::Color4B endColor_;
+    engine::Color4B startColor_{0, 0, 0, 0};
+    engine::Color4B endColor_{0, 0, 0, 0};
     engine::Ptr<engine::Texture2D> shapeBounds_;
     engine::Ptr<engine::Image> templateImage_;
     engine::Color4F clearColor_{1, 1, 1, 1};

@@ -28,7 +28,7 @@ engine::Color4B PixelGrid::colourOf(Word word) {
 }
 
 engine::Color4B PixelGrid::get(int x, int y) const {
-    return contains(x, y) ? colourOf(row(y)[x]) : engine::Color4B{};
+    return contains(x, y) ? colourOf(row(y)[x]) : engine::Color4B{0, 0, 0, 0};
 }
 
 void PixelGrid::set(int x, int y, engine::Color4B colour) {

@@ -21,7 +21,7 @@ void ScribbleWireframeNode::setWireframe(engine::Node* node, engine::Vec2 positi
 }
 
 engine::Color4B ScribbleWireframeNode::getPatternColor(engine::Vec2 point) const {
-    if (!wireframe_ || !getPatternImage()) return {};
+    if (!wireframe_ || !getPatternImage()) return {0, 0, 0, 0};
     return ScribbleUtil::getInstance()->getColor(getPatternImage(), wireframe_->convertToNodeSpace(point));
 }
 
