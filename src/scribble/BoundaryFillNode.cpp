@@ -45,8 +45,7 @@ void BoundaryFillNode::fill(engine::Color4B colour, engine::Vec2 worldPoint) {
     engine::Vec2 q = convertToNodeSpace(worldPoint);
     float fromTop = getSize().height - q.y;
     if (q.x < 0 || fromTop < 0) return;
-    pixels_.scanLineSeedFill(static_cast<int>(q.x), static_cast<int>(fromTop), colour,
-                             PixelGrid::kLineColour);
+    pixels_.scanLineSeedFill(static_cast<int>(q.x), static_cast<int>(fromTop), colour, PixelGrid::kLineColour);
 }
 
 void BoundaryFillNode::updateImage() {

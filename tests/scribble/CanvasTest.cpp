@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/graphics/RenderTexture.h"

@@ -26,8 +26,9 @@ TEST_F(FillNodeTest, FillsAndBrushPaintLandInOneCanvasInTheOrderTheyAreMade) {
     auto* node = canvasOf<FillNode>(32);
     Recorder recorder;
     node->setDelegate(&recorder);
-    std::string drawing =
-        picture("drawing.png", 32, 32, [](int x, int) { return x == 16 ? Color4B{0, 0, 0, 255} : kClear; });
+    std::string drawing = picture("drawing.png", 32, 32, [](int x, int) {
+        return x == 16 ? Color4B{0, 0, 0, 255} : kClear;
+    });
     ASSERT_TRUE(node->setPattern(drawing, true, 0));
     ASSERT_TRUE(waitForWorker([&] { return recorder.ended == 1; }));
     ASSERT_TRUE(node->useBrush(solidPicture("square.png", 8, kGreen), scribble::Scribble::Paint));

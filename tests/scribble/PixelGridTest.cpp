@@ -19,8 +19,11 @@ PixelGrid gridOf(const std::vector<std::string>& rows) {
     std::vector<uint8_t> rgba;
     for (const std::string& row : rows) {
         for (char c : row) {
-            Color4B colour = c == '#' ? kLine : c == 'r' ? kRed : c == 'g' ? kGreen : c == 'f' ? Color4B{0, 0, 0, 245}
-                                                                                               : kOpen;
+            Color4B colour = c == '#'   ? kLine
+                             : c == 'r' ? kRed
+                             : c == 'g' ? kGreen
+                             : c == 'f' ? Color4B{0, 0, 0, 245}
+                                        : kOpen;
             rgba.insert(rgba.end(), {colour.r, colour.g, colour.b, colour.a});
         }
     }

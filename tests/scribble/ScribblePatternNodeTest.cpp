@@ -41,19 +41,17 @@ TEST_F(ScribblePatternNodeTest, ADabOverTwoAreasPaintsOnlyThePixelsOfThePatternC
         int tolerance;
         bool rightPainted;
     } cases[] = {
-        {{15, 10, 10, 255}, 0, false},
-        {{11, 10, 10, 255}, 0, true},  // one step off counts as the same colour even at no tolerance
-        {{12, 10, 10, 255}, 0, false},
-        {{10, 18, 10, 255}, 10, true},
-        {{10, 10, 21, 255}, 10, false},
+        {{15, 10, 10, 255}, 0, false}, {{11, 10, 10, 255}, 0, true},  // one step off counts as the same colour even at
+                                                                      // no tolerance
+        {{12, 10, 10, 255}, 0, false}, {{10, 18, 10, 255}, 10, true}, {{10, 10, 21, 255}, 10, false},
     };
     for (const Case& c : cases) {
         ScribblePatternNode* node = canvas(c.right, c.tolerance);
         node->paint(Vec2{16, 16});
         auto image = pixels(node->getCanvas());
         EXPECT_COLOUR(at(image, {14, 16}), kRed) << int(c.right.r) << "," << int(c.right.g) << "," << int(c.right.b);
-        EXPECT_COLOUR(at(image, {18, 16}), c.rightPainted ? kRed : kClear) << int(c.right.r) << "," << int(c.right.g)
-                                                                          << "," << int(c.right.b);
+        EXPECT_COLOUR(at(image, {18, 16}), c.rightPainted ? kRed : kClear)
+            << int(c.right.r) << "," << int(c.right.g) << "," << int(c.right.b);
         node->removeFromParent();
     }
 }
@@ -61,16 +59,16 @@ TEST_F(ScribblePatternNodeTest, ADabOverTwoAreasPaintsOnlyThePixelsOfThePatternC
 TEST_F(ScribblePatternNodeTest, TheTargetPictureIsLaidFromThePatternsTopLeftCorner) {
     ScribblePatternNode* node = canvas(kArea, 0);
     // Blue over the picture's top-left 4 x 4: canvas x 0..4, y 28..32.
-    node->useTarget(engine::Sprite::create(picture("target.png", 32, 32, [](int x, int y) {
-        return x < 4 && y < 4 ? kBlue : kYellow;
-    })));
+    node->useTarget(engine::Sprite::create(
+        picture("target.png", 32, 32, [](int x, int y) { return x < 4 && y < 4 ? kBlue : kYellow; })));
     node->paint(Vec2{4, 28});
     auto image = pixels(node->getCanvas());
     EXPECT_COLOUR(at(image, {1, 31}), kBlue);
     EXPECT_COLOUR(at(image, {6, 26}), kYellow);
 }
 
-TEST_F(ScribblePatternNodeTest, APatternOfTheSameTextureKeepsItsSpriteButReadsItsCopyAgainAndAMissingOneChangesNothing) {
+TEST_F(ScribblePatternNodeTest,
+       APatternOfTheSameTextureKeepsItsSpriteButReadsItsCopyAgainAndAMissingOneChangesNothing) {
     ScribblePatternNode* node = canvas(kArea, 0);
     engine::Sprite* sprite = node->getPatternScribble()->getPattern();
     engine::Image* copy = node->getPatternImage();
