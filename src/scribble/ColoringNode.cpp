@@ -113,10 +113,6 @@ void ColoringNode::setCanvas(engine::RenderTexture* canvas) {
     canvas_ = canvas;
 }
 
-void ColoringNode::setTemplateImage(engine::Image* image) {
-    templateImage_ = image;
-}
-
 void ColoringNode::useTemplatePicture(engine::Image* image) {
     engine::GLProgramState* state = programState();
     if (!state) return;

@@ -72,7 +72,6 @@ protected:
 
     engine::GLProgramState* programState() const;
     void setCanvas(engine::RenderTexture* canvas);
-    void setTemplateImage(engine::Image* image);
     // The template's pictures for the program: its texture, size and area bounds.
     void useTemplatePicture(engine::Image* image);
     // A swallowing listener that colours the tapped area and claims the touch only then; with `ignoreOutside`
