@@ -69,6 +69,20 @@ TEST_F(ColoringNodeTest, AFlatFillPaintsEveryPixelOfTheTappedColourAndTheSameAre
     EXPECT_FALSE(coloring->coloring({6, 33}));
 }
 
+TEST_F(ColoringNodeTest, ATapOnTheBlackLinesDoesNothingButDrawingTheLineFramePaintsThem) {
+    std::string lines = picture("black.png", 32, 32, [](int x, int) { return x < 8 ? kLine : kWhite; });
+    ColoringNode* coloring = ColoringNode::create(lines, lines);
+    ASSERT_NE(coloring, nullptr);
+    scene()->addChild(coloring);
+    coloring->setStartColor(kBlue);
+    EXPECT_FALSE(coloring->coloring({2, 16}));
+    EXPECT_COLOUR(canvasAt(coloring, 2, 16), kClear);
+    coloring->drawLineFrame();
+    EXPECT_COLOUR(canvasAt(coloring, 2, 16), kBlue);
+    EXPECT_COLOUR(canvasAt(coloring, 20, 16), kClear);
+    EXPECT_TRUE(coloring->coloring({20, 16})) << "the line frame's pass leaves the tap rule as it was";
+}
+
 TEST_F(ColoringNodeTest, GradientsRunFromTheStartColourToBlackAcrossTheArea) {
     struct Case {
         ColoringNode::ColoringMode mode;

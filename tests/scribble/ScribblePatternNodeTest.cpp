@@ -41,9 +41,12 @@ TEST_F(ScribblePatternNodeTest, ADabOverTwoAreasPaintsOnlyThePixelsOfThePatternC
         int tolerance;
         bool rightPainted;
     } cases[] = {
-        {{15, 10, 10, 255}, 0, false}, {{11, 10, 10, 255}, 0, true},  // one step off counts as the same colour even at
-                                                                      // no tolerance
-        {{12, 10, 10, 255}, 0, false}, {{10, 18, 10, 255}, 10, true}, {{10, 10, 21, 255}, 10, false},
+        {{15, 10, 10, 255}, 0, false},
+        {{11, 10, 10, 255}, 0, true},  // one step off counts as the same colour even at
+                                       // no tolerance
+        {{12, 10, 10, 255}, 0, false},
+        {{10, 18, 10, 255}, 10, true},
+        {{10, 10, 21, 255}, 10, false},
     };
     for (const Case& c : cases) {
         ScribblePatternNode* node = canvas(c.right, c.tolerance);
