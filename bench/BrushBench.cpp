@@ -1,13 +1,15 @@
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
-#include <algorithm>
-#include <cstdint>
-#include "engine/graphics/GLProgramState.h"
+#include "engine/graphics/GLView.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -67,17 +69,31 @@ struct Bench {
     void finish() const { benchmark::DoNotOptimize(canvas()->newImage()); }
 };
 
-// What painting was before: every dab its own pass and flush, its corner in the program's uniform.
+// What painting was before, dab by dab through the brush itself: the point brought into the canvas and tested,
+// the dab's corner set in the program's uniform, then a pass of its own (begin, draw, end) that returns to the
+// framebuffer it found, and the renderer flushed through to GL, so that the dab is on the canvas before the next
+// one changes the uniform. Without that flush GL may gather every dab into one pass of its own, and the figure
+// would be a pass per dab no longer.
 void BM_PassPerDab(benchmark::State& state) {
     Bench bench;
-    engine::GLProgramState* program = bench.brush()->getGLProgramState();
+    scribble::Scribble* brush = bench.node->getScribble();
+    engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
+    engine::Sprite* display = bench.canvas()->getSprite();
+    // The screen's framebuffer and viewport, which a pass found bound before it and went back to.
+    engine::Size screen = engine::Director::getInstance()->getOpenGLView()->getDrawableSize();
     for (auto _ : state) {
         for (engine::Vec2 p : bench.points) {
-            program->setUniformVec2("v_texCoord_target", {p.x - kBrush / 2.0f, kCanvas - p.y - kBrush / 2.0f});
-            bench.brush()->setPosition(p);
+            engine::Vec2 q = display->convertToNodeSpace(p);
+            if (q.x < 0 || q.y < 0 || q.x > kCanvas || q.y > kCanvas) continue;
+            brush->setPaintPosition(nullptr, nullptr, q);
+            bench.brush()->setPosition(q);
             bench.canvas()->begin();
             bench.canvas()->drawNode(bench.brush());
             bench.canvas()->end();
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, static_cast<GLsizei>(screen.width), static_cast<GLsizei>(screen.height));
+            renderer->render();
+            glFlush();
         }
         bench.finish();
     }

@@ -43,25 +43,25 @@ def matrix(m):
     return "matrix(" + " ".join(number(v) for v in m) + ")"
 
 
-def placements(spec):
+def placements(entry):
     """Every part the figure shows, with its drawing's transform into the figure's space, in drawing order."""
     with open(os.path.join(HEROINE, "parts.json"), encoding="utf-8") as f:
         doc = json.load(f)
     for part in doc["parts"]:
-        if part["name"] in spec.get("turn", {}):
-            part["rotation"] = spec["turn"][part["name"]]
+        if part["name"] in entry.get("turn", {}):
+            part["rotation"] = entry["turn"][part["name"]]
     parts = rig.Parts(doc)
-    named = set(spec.get("hide", [])).union(spec.get("turn", {}), spec.get("replace", {}), spec.get("add", {}))
+    named = set(entry.get("hide", [])).union(entry.get("turn", {}), entry.get("replace", {}), entry.get("add", {}))
     unknown = named - set(parts.by_name)
     if unknown:
-        raise ValueError(f"{spec['file']}: no part named {', '.join(sorted(unknown))}")
+        raise ValueError(f"{entry['file']}: no part named {', '.join(sorted(unknown))}")
     order = parts.order
-    start = order.index(spec["from"]) if "from" in spec else 0
-    end = order.index(spec["to"]) if "to" in spec else len(order)
-    legs = spec.get("legs", 1.0)
+    start = order.index(entry["from"]) if "from" in entry else 0
+    end = order.index(entry["to"]) if "to" in entry else len(order)
+    legs = entry.get("legs", 1.0)
     placed = []
     for name in order[start:end]:
-        if name in spec.get("hide", []):
+        if name in entry.get("hide", []):
             continue
         part = parts.by_name[name]
         world = parts.world(name)
@@ -75,25 +75,25 @@ def placements(spec):
     return placed
 
 
-def figure_text(spec):
-    folder = os.path.dirname(os.path.join(HERE, spec["file"]))
+def figure_text(entry):
+    folder = os.path.dirname(os.path.join(HERE, entry["file"]))
     to_heroine = os.path.relpath(HEROINE, folder).replace(os.sep, "/")
-    x, y, w, h = spec["canvas"]
+    x, y, w, h = entry["canvas"]
     box = " ".join(number(v) for v in (x, y, w, h))
     lines = [f'<svg {NAMESPACES} width="{number(w)}" height="{number(h)}" viewBox="{box}">',
-             f"  <!-- {spec['note']} Written by content/cast/figures.py from figures.json; edit those, not this. -->"]
-    for name, file, m in placements(spec):
-        drawn = spec.get("replace", {}).get(name, f"{to_heroine}/{file}")
+             f"  <!-- {entry['note']} Written by content/cast/figures.py from figures.json; edit those, not this. -->"]
+    for name, file, m in placements(entry):
+        drawn = entry.get("replace", {}).get(name, f"{to_heroine}/{file}")
         lines.append(f'  <g transform="{matrix(m)}">{{{{> {drawn}}}}}</g>')
-        for extra in spec.get("add", {}).get(name, []):
+        for extra in entry.get("add", {}).get(name, []):
             lines.append(f'  <g transform="{matrix(m)}">{{{{> {extra}}}}}</g>')
     return "\n".join(lines + ["</svg>"]) + "\n"
 
 
 def outputs():
     with open(os.path.join(HERE, "figures.json"), encoding="utf-8") as f:
-        specs = json.load(f)["figures"]
-    return {spec["file"]: figure_text(spec) for spec in specs}
+        entries = json.load(f)["figures"]
+    return {entry["file"]: figure_text(entry) for entry in entries}
 
 
 def main(argv):

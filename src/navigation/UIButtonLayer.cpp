@@ -11,6 +11,7 @@
 #include "engine/ui/Timeline.h"
 #include "framework/audio/CMAudioUtil.h"
 #include "framework/dialogs/PopDialog.h"
+#include "framework/dialogs/RatingRequest.h"
 #include "navigation/SceneEnterController.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/moregames/QUVMoreGameButton.h"
@@ -35,11 +36,6 @@ constexpr const char* kList = "public_btn_list";
 constexpr const char* kMusic = "public_btn_music";
 
 constexpr const char* kButtonSound = "sound/ui/button_common.mp3";
-constexpr const char* kRatingLayout = "ui/rateus.csb";
-constexpr const char* kNotNow = "btn_notnow";
-constexpr const char* kNotNowPicture = "content/rate/why.png";
-constexpr float kNotNowScaleX = 0.98f;
-constexpr float kNotNowScaleY = 0.85f;
 constexpr float kIconDrop = 2;
 
 void openMoreGames() {
@@ -136,28 +132,8 @@ void UIButtonLayer::onCheckBoxClick(engine::Ref* sender, CheckBoxEventType type)
     }
 }
 
-// "rate1" no asks once more a little later: the dialog answering is still the open one until it has closed.
 void UIButtonLayer::askForRating() {
-    engine::WeakPtr<UIButtonLayer> self(this);
-    PopDialog* dialog = PopDialog::showInNode(
-        runningScene(), "rate1", openRatingPrompt, getUILayer(),
-        [self] {
-            if (auto bar = self.lock()) bar->askForRatingAgain();
-        },
-        kRatingLayout);
-    engine::Node* root = dialog ? dialog->getRootNode() : nullptr;
-    auto* notNow =
-        root ? dynamic_cast<engine::ui::Button*>(engine::ui::Helper::seekWidgetByName(root, kNotNow)) : nullptr;
-    if (!notNow) return;
-    notNow->loadTextureNormal(kNotNowPicture);
-    notNow->setScale(kNotNowScaleX, kNotNowScaleY);
-}
-
-void UIButtonLayer::askForRatingAgain() {
-    runAction(engine::Sequence::create(engine::DelayTime::create(kAskAgainSeconds), engine::CallFunc::create([this] {
-                                           PopDialog::showInNode(runningScene(), "rate2", openRatingPrompt,
-                                                                 getUILayer(), {}, kRatingLayout);
-                                       })));
+    framework::RatingRequest::ask(this, runningScene, getUILayer(), openRatingPrompt);
 }
 
 void UIButtonLayer::setNextBtnVisable(bool visible) {

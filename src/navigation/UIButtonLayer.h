@@ -17,7 +17,6 @@ public:
     static constexpr const char* kOpen = "open";
     static constexpr const char* kClose = "close";
     static constexpr float kPeekSeconds = 0.3f;
-    static constexpr float kAskAgainSeconds = 0.5f;
 
     // The flag has no effect.
     static UIButtonLayer* create(const std::string& layout, bool flag);
@@ -57,7 +56,6 @@ private:
     void addMoreGamesIcon();
     void showMusicSwitch();
     void askForRating();
-    void askForRatingAgain();
     void tellDelegate(engine::Ref* sender, engine::ui::TouchEventType type);
     engine::ui::Widget* widget(const std::string& name);
 

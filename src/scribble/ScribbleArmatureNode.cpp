@@ -62,7 +62,7 @@ void ScribbleArmatureNode::setSkinData(const SkinData& data) {
 void ScribbleArmatureNode::setBone(engine::ArmatureBone* bone) {
     ENGINE_ASSERT(bone, kNoBone);
     bone_ = bone;
-    updateArmatureTransform();
+    if (bone_) updateArmatureTransform();
 }
 
 void ScribbleArmatureNode::updateArmatureTransform() {

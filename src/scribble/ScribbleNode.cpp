@@ -161,7 +161,10 @@ bool ScribbleNode::paint(engine::Sprite* sprite) {
 
 bool ScribbleNode::paint(const std::string& path) {
     engine::Sprite* picture = engine::Sprite::create(path);
-    if (!picture) return false;
+    if (!picture) {
+        ENGINE_WARN("picture %s does not load", path.c_str());
+        return false;
+    }
     picture->setAnchorPoint({0, 0});
     picture->setPosition(0, 0);
     return paint(picture);

@@ -19,6 +19,7 @@ void ScribbleShape::setBrushShader() {
 }
 
 void ScribbleShape::setTarget(engine::Sprite* target) {
+    if (!target) return;
     Scribble::setTarget(target);
     if (engine::GLProgramState* state = programState()) state->setUniformInt("v_taret_type_color", kSampleTarget);
 }

@@ -23,6 +23,7 @@
 #include "scenes/splash/DefaultScene.h"
 #include "scenes/story/StoryScene.h"
 #include "state/GameData.h"
+#include "support/LogCapture.h"
 #include "support/Player.h"
 #include "support/TempFolder.h"
 
@@ -53,6 +54,16 @@ protected:
         return view && view->getRenderer()->getTexture() == cache->addImage(picture);
     }
 
+    // The screen names sent to analytics so far, in order.
+    static std::vector<std::string> screensReported(const support::LogCapture& log) {
+        const std::string prefix = "desktop: analytics: screen ";
+        std::vector<std::string> screens;
+        for (const auto& line : log.lines()) {
+            if (line.text.rfind(prefix, 0) == 0) screens.push_back(line.text.substr(prefix.size()));
+        }
+        return screens;
+    }
+
     static bool played(const Player& player, const std::string& sound) {
         const auto& sounds = player.soundsPlayed();
         return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
@@ -79,6 +90,7 @@ protected:
 };
 
 TEST_F(PlayThroughTest, FromTheSplashThroughTheStoryToTheMapAndHome) {
+    support::LogCapture log;
     Player player(game());
     ASSERT_TRUE(player.isReady());
     ASSERT_TRUE(player.waitFor<scenes::DefaultScene>());
@@ -105,6 +117,9 @@ TEST_F(PlayThroughTest, FromTheSplashThroughTheStoryToTheMapAndHome) {
     EXPECT_EQ(narrations,
               (std::vector<std::string>{"sound/story/story1.mp3", "sound/story/story2.mp3", "sound/story/story3.mp3"}));
     EXPECT_EQ(player.musicPath(), kMapMusic);
+    // The story reports its first page only.
+    EXPECT_EQ(screensReported(log),
+              (std::vector<std::string>{"brivo2.0_cover", "brivo2.0_noncore_story", "brivo2.0_map"}));
     player.wait(1);
 
     // The bar: the settings list, the home button's question, and the bar's own rating request, which stores nothing.
@@ -163,6 +178,7 @@ TEST_F(PlayThroughTest, TheMapAsksForARatingAndRemembersTheAnswerAndTheStoryAcro
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("MAP_LEVEL_1"));
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("rateus_userdefault"));
     startTheStory(player);
+    EXPECT_EQ(player.musicPath(), kMapMusic) << "the new launch starts the music again";
     skipTheStory(player);
     ASSERT_TRUE(player.waitFor<scenes::MapScene>());
     player.wait(kDialogIn);

@@ -38,19 +38,19 @@ TEST_F(ScribbleShapeNodeTest, TheBrushSwitchesBetweenColourAndPictureAndLaysTheP
     ScribbleShapeNode* node = nail();
     // Blue over the picture's top-left 4 x 4: laid on the shape's top-left corner, that is canvas x 8..12, y 20..24.
     std::string pattern = picture("pattern.png", 16, 16, [](int x, int y) { return x < 4 && y < 4 ? kBlue : kYellow; });
+    enum Use { Picture, Colour, NoSprite };
     struct Step {
         const char* what;
-        bool colour;
+        Use use;
         Color4B corner, middle;
-    } steps[] = {{"the picture", false, kBlue, kYellow},
-                 {"the colour", true, kRed, kRed},
-                 {"the picture again", false, kBlue, kYellow}};
+    } steps[] = {{"the picture", Picture, kBlue, kYellow},
+                 {"the colour", Colour, kRed, kRed},
+                 {"no sprite keeps the colour", NoSprite, kRed, kRed},
+                 {"the picture again", Picture, kBlue, kYellow}};
     for (const Step& step : steps) {
-        if (step.colour) {
-            node->useTargetColor({1, 0, 0, 1});
-        } else {
-            node->useTarget(engine::Sprite::create(pattern));
-        }
+        if (step.use == Colour) node->useTargetColor({1, 0, 0, 1});
+        if (step.use == Picture) node->useTarget(engine::Sprite::create(pattern));
+        if (step.use == NoSprite) node->getShapeScribble()->setTarget(static_cast<engine::Sprite*>(nullptr));
         node->paint(Vec2{12, 20});
         node->paint(Vec2{12, 12});
         auto image = pixels(node->getCanvas());

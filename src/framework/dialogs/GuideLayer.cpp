@@ -1,14 +1,6 @@
 #include "framework/dialogs/GuideLayer.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/MoveActions.h"
-#include "engine/actions/Sequence.h"
-#include "engine/actions/TransformActions.h"
-#include "engine/core/Log.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "framework/audio/CMAudioUtil.h"
 
@@ -32,31 +24,17 @@ GuideLayer* GuideLayer::create(const std::string& image) {
 GuideLayer::~GuideLayer() = default;
 
 bool GuideLayer::init(const std::string& image) {
-    if (!initWithColor(kDim)) return false;
-    size_ = engine::Director::getInstance()->getVisibleSize();
-    setContentSize(size_);
-    setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint({0.5f, 0.5f});
-    setPosition(size_.width / 2, size_.height / 2);
-    listenToTouches();
+    if (!initOverlay(kDim)) return false;
     addPicture(image);
     addCloseButton();
     return true;
-}
-
-void GuideLayer::listenToTouches() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return touchBegan(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    listener_ = listener;
 }
 
 // A picture that did not load still gets a sprite, so the close button has somewhere to hang.
 void GuideLayer::addPicture(const std::string& image) {
     picture_ = engine::Sprite::create(image);
     if (!picture_) picture_ = engine::Sprite::create();
-    picture_->setPosition(size_.width / 2, size_.height / 2);
+    picture_->setPosition(getOverlaySize().width / 2, getOverlaySize().height / 2);
     addChild(picture_);
 }
 
@@ -78,21 +56,10 @@ void GuideLayer::closeNow() {
     unschedule(kAutoHideKey);
 }
 
-bool GuideLayer::touchBegan(engine::Touch*, engine::Event*) {
-    if (touchCall_) {
-        auto call = touchCall_;
-        call(this);
-    }
-    engine::logf(engine::LogLevel::Info, ".......................popLayer touch began.......................");
-    return isVisible();
-}
-
-void GuideLayer::showWithScale(float duration) {
-    setAnchorPoint({0.5f, 0.5f});
-    setPosition(size_.width / 2, size_.height / 2);
-    setVisible(true);
-    setScale(0);
-    runAction(engine::ScaleTo::create(duration, 1.0f));
+void GuideLayer::tellTouch() {
+    if (!touchCall_) return;
+    auto call = touchCall_;
+    call(this);
 }
 
 void GuideLayer::HideWithScale(float duration) {
@@ -100,30 +67,11 @@ void GuideLayer::HideWithScale(float duration) {
     hiding_ = true;
     CMAudioUtil::getInstance()->playEffect(kHideSound, false);
     CMAudioUtil::getInstance()->stopEffectBySoundId(narrationId_);
-    runAction(engine::Sequence::create(engine::ScaleTo::create(duration, 0), engine::CallFunc::create([this] {
-                                           runCloseCall();
-                                           setVisible(false);
-                                           removeFromParent();
-                                       })));
+    shrinkAway(duration, [this] { runCloseCall(); });
 }
 
-void GuideLayer::showWithMove(float duration) {
-    if (!moveReady_) return;
-    moveReady_ = false;
-    setAnchorPoint({0, 1});
-    setPosition(0, 0);
-    setVisible(true);
-    runAction(engine::MoveBy::create(duration, {0, size_.height}));
-}
-
-void GuideLayer::HideWithMove(float duration) {
-    runAction(
-        engine::Sequence::create(engine::MoveBy::create(duration, {0, -size_.height}), engine::CallFunc::create([this] {
-                                     runCloseCall();
-                                     moveReady_ = true;
-                                     setVisible(false);
-                                     removeFromParent();
-                                 })));
+void GuideLayer::slidOut() {
+    runCloseCall();
 }
 
 void GuideLayer::runCloseCall() {

@@ -3,30 +3,19 @@
 #include <functional>
 
 #include "engine/core/Color.h"
-#include "engine/core/Ptr.h"
-#include "engine/graphics/LayerColor.h"
-
-namespace engine {
-class Event;
-class EventListener;
-class Touch;
-}  // namespace engine
+#include "framework/dialogs/OverlayLayer.h"
 
 namespace framework {
 
 // A full-screen layer of one colour that takes every touch while it is visible. Fully transparent, it is the
 // screen lock.
-class PopLayer : public engine::LayerColor {
+class PopLayer : public OverlayLayer {
 public:
     static PopLayer* create(const engine::Color4B& colour);
-    using LayerColor::init;
+    using OverlayLayer::init;
     virtual bool init(const engine::Color4B& colour);
 
-    void showWithScale(float duration);
     void HideWithScale(float duration);
-    void showWithMove(float duration);
-    void HideWithMove(float duration);
-    bool touchBegan(engine::Touch* touch, engine::Event* event);
 
     // Nothing sets it in the game; it hears every touch that begins on the layer.
     std::function<void(PopLayer*)> touchCall;
@@ -35,10 +24,7 @@ protected:
     PopLayer() = default;
     ~PopLayer() override;
 
-private:
-    engine::Ptr<engine::EventListener> listener_;
-    engine::Size size_;
-    bool moveReady_ = true;
+    void tellTouch() override;
 };
 
 }  // namespace framework

@@ -30,10 +30,6 @@ public:
     // Symbolic links are neither.
     static bool is_dir(const char* path);
     static bool is_file(const char* path);
-
-private:
-    static std::string joinPath(const std::string& dir, const std::string& name);
-    static bool removeEntry(const std::string& path);
 };
 
 }  // namespace framework

@@ -1,13 +1,8 @@
 #include "framework/helpers/GameHelper.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 
-#include "engine/animation/Armature.h"
-#include "engine/animation/ArmatureBone.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ptr.h"
@@ -17,10 +12,13 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Scheduler.h"
 #include "framework/dialogs/PopLayer.h"
+#include "framework/helpers/BoneDisplays.h"
 #include "framework/helpers/CMVisibleRect.h"
+#include "framework/helpers/DelayedCall.h"
 #include "framework/helpers/FileUtility.h"
+#include "framework/helpers/NodeCapture.h"
+#include "framework/helpers/RandomDraw.h"
 #include "platform/system/QUVInternalLibManager.h"
 
 using engine::Director;
@@ -41,23 +39,6 @@ constexpr const char* kEmailSubject = "Look at the makeover I made!";
 Size visibleSize() {
     return Director::getInstance()->getVisibleSize();
 }
-
-void moveBy(const std::vector<Node*>& nodes, const Vec2& delta) {
-    for (Node* node : nodes) {
-        if (node) node->setPosition(node->getPosition() + delta);
-    }
-}
-
-// Draws the nodes shifted by -offset, as the canvas sees the middle of the screen, and puts them back.
-void drawInto(RenderTexture* canvas, const std::vector<Node*>& nodes, const Vec2& offset) {
-    moveBy(nodes, Vec2() - offset);
-    canvas->begin();
-    for (Node* node : nodes) {
-        if (node) canvas->drawNode(node);
-    }
-    canvas->end();
-    moveBy(nodes, offset);
-}
 }  // namespace
 
 GameHelper* GameHelper::getInstance() {
@@ -67,16 +48,14 @@ GameHelper* GameHelper::getInstance() {
 
 int GameHelper::getRandNum(int n) {
     if (n < 2) return 0;
-    int r = static_cast<int>(lrand48() % n);
+    int r = static_cast<int>(RandomDraw::draw() % n);
     if (r == lastRandNum_) r = r % (n - 1) + 1;
     lastRandNum_ = r;
     return r;
 }
 
 int GameHelper::getRandNum(int a, int b) {
-    if (b < a) return a;
-    long span = static_cast<long>(b) - a + 1;
-    return static_cast<int>(a + lrand48() % span);
+    return RandomDraw::between(a, b);
 }
 
 struct tm* GameHelper::getCurrentTime() {
@@ -106,7 +85,8 @@ void GameHelper::sendEmail(Node* node, const Size& size) {
     if (!canvas) return;
     std::string path = storage + "/" + kAlbumName + ".png";
     Size visible = visibleSize();
-    drawInto(canvas, {node}, Vec2((visible.width - size.width) * 0.5f, (visible.height - size.height) * 0.5f));
+    NodeCapture::drawShifted(canvas, {node},
+                             Vec2((visible.width - size.width) * 0.5f, (visible.height - size.height) * 0.5f));
     engine::Image* image = canvas->newImage();
     if (!image || !image->saveToFile(path, false)) return;
     platform::QUVInternalLibManager::getInstance()->sendEmailAndFilePic(kEmailSubject, "", path);
@@ -120,7 +100,7 @@ engine::Sprite* GameHelper::takePhoto(const std::vector<Node*>& nodes, const Siz
     Ptr<RenderTexture> canvas =
         RenderTexture::create(static_cast<int>(size.width * k), static_cast<int>(size.height * k));
     if (!canvas) return nullptr;
-    drawInto(canvas, nodes, offset);
+    NodeCapture::drawShifted(canvas, nodes, offset);
     canvas->getTexture()->setAntiAliasTexParameters();
 
     // Render textures are bottom-up: the flip shows the photo upright.
@@ -145,10 +125,7 @@ void GameHelper::saveDone(bool saved) {
 }
 
 void GameHelper::delayToDo(float delay, std::function<void(float)> function) {
-    char key[48];
-    std::snprintf(key, sizeof key, "delayToDo_key%ld", delayCount_++);
-    Director* director = Director::getInstance();
-    director->getScheduler()->schedule(std::move(function), this, 0, 0, delay, director->isPaused(), key);
+    DelayedCall::schedule(this, DelayedCall::numberedKey("delayToDo_key", delayCount_++), delay, std::move(function));
 }
 
 float GameHelper::getScale() {
@@ -158,37 +135,16 @@ float GameHelper::getScale() {
 }
 
 void GameHelper::setArmatureBlendFunc(engine::Armature* armature) {
-    if (!armature) return;
-    for (const auto& [name, bone] : armature->getBoneMap()) bone->setBlendFunc(engine::BlendFunc::ALPHA_PREMULTIPLIED);
+    BoneDisplays::setPremultipliedBlend(armature);
 }
 
 void GameHelper::changeSkinWithScale(engine::Armature* armature, const std::string& boneName, Node* node, float scale) {
-    if (!armature || !node) return;
-    engine::ArmatureBone* bone = armature->getBone(boneName);
-    if (!bone) {
-        engine::logf(engine::LogLevel::Warning, "No bone %s to dress", boneName.c_str());
-        return;
-    }
-    const engine::BonePose& setup = bone->getBoneData().bone.setup;
-    node->setPosition(setup.x * (1 - scale), setup.y * (1 - scale));
-    node->setScale(scale);
-    bone->addDisplay(node, 0);
-    bone->changeDisplayWithIndex(0);
+    BoneDisplays::dressWithScale(armature, boneName, node, scale, true);
 }
 
 engine::Sprite* GameHelper::getScaleSprite(engine::Sprite* sprite, float scale) {
-    if (!sprite) return nullptr;
-    sprite->setAnchorPoint({0, 0});
-    sprite->setPosition(0, 0);
-    sprite->setScale(scale);
-    const Size& size = sprite->getContentSize();
-    RenderTexture* canvas =
-        RenderTexture::create(static_cast<int>(size.width * scale), static_cast<int>(size.height * scale));
+    RenderTexture* canvas = NodeCapture::scaled(sprite, scale);
     if (!canvas) return nullptr;
-    canvas->begin();
-    canvas->drawNode(sprite);
-    canvas->end();
-    canvas->getTexture()->setAntiAliasTexParameters();
     // Taken off the canvas so that the caller can place it; the canvas itself goes with the frame.
     engine::Sprite* scaled = canvas->getSprite();
     scaled->removeFromParent();

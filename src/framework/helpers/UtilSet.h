@@ -9,6 +9,9 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Widget.h"
+#include "framework/helpers/CalendarClock.h"
+#include "framework/helpers/RandomDraw.h"
+#include "framework/helpers/WidgetWiring.h"
 
 namespace engine {
 class Armature;
@@ -26,18 +29,10 @@ public:
     static constexpr int kLockTag = 34817;
     static constexpr int kLockZOrder = 10000;
     // What a range given upside down logs.
-    static constexpr const char* kRangeMessage = "最小值大于最大值错误";
+    static constexpr const char* kRangeMessage = RandomDraw::kRangeMessage;
 
     // A calendar instant; milliseconds is the whole instant converted, not a remainder.
-    struct kDate {
-        int year = 0;
-        int month = 0;
-        int day = 0;
-        int hour = 0;
-        int minute = 0;
-        int second = 0;
-        int64_t milliseconds = 0;
-    };
+    struct kDate : CalendarClock::Date {};
 
     // The touched node and the phase: began, moved, ended or cancelled.
     using NodeTouchCallback = std::function<void(engine::Node*, engine::ui::TouchEventType)>;
@@ -58,7 +53,7 @@ public:
     template <class T>
     T* findViewByName(engine::Node* root, const std::string& name,
                       engine::ui::Widget::TouchCallback callback = {}) const {
-        return dynamic_cast<T*>(findAndWire(root, name, std::move(callback)));
+        return dynamic_cast<T*>(WidgetWiring::find(root, name, std::move(callback)));
     }
     engine::ui::Widget* loadWidgetFromJson(const std::string& path);
     // Every widget below the node gets the callback; the search does not go into a widget it has wired.
@@ -116,12 +111,6 @@ private:
     UtilSet() = default;
 
     std::string nextDelayKey();
-    engine::ui::Widget* findAndWire(engine::Node* root, const std::string& name,
-                                    engine::ui::Widget::TouchCallback callback) const;
-    void wireWidgets(engine::Node* node, const engine::ui::Widget::TouchCallback& callback, bool buttonsOnly);
-    static bool rangeIsUpsideDown(double min, double max);
-    static void reseed();
-    static float randomOnGrid(float min, float max, float digits);
 
     static UtilSet* _instance;
     static int delayCounter_;

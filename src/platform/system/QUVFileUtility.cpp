@@ -1,62 +1,29 @@
 #include "platform/system/QUVFileUtility.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "platform/system/LocalFiles.h"
 #include "platform/system/QUVInternalLibManager.h"
 
 namespace platform {
 
-namespace {
-constexpr std::size_t kSmallestDirectoryIndex = 2;
-
-// Unlike is_dir, this follows a symbolic link: a link to a directory leads to one.
-bool leadsToDirectory(const char* path) {
-    struct stat info {};
-    return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool isCurrentOrParent(const char* name) {
-    return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
-}
-}  // namespace
-
 bool QUVFileUtility::createDirectory(const char* path) {
-    mode_t previous = ::umask(0);
-    int result = ::mkdir(path, 0777);
-    int error = errno;
-    ::umask(previous);
-    if (result == 0) return true;
+    int error = LocalFiles::makeDirectory(path);
     // A file of that name is no directory, however much mkdir says it exists.
-    return error == EEXIST && leadsToDirectory(path);
+    return error == 0 || (error == EEXIST && LocalFiles::leadsToDirectory(path));
 }
 
 std::string QUVFileUtility::getFileDirectory(const std::string& path) {
-    if (path.empty()) return "";
-    auto slash = path.rfind('/');
-    if (slash == std::string::npos || slash < kSmallestDirectoryIndex) return path;
-    return path.substr(0, slash);
+    return LocalFiles::directoryOf(path);
 }
 
 bool QUVFileUtility::isFileExist(const std::string& path) {
-    if (path.empty()) return false;
-    FILE* file = std::fopen(path.c_str(), "r");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
+    return LocalFiles::opens(path, "r");
 }
 
 bool QUVFileUtility::createFile(const std::string& path) {
-    if (path.empty()) return false;
-    FILE* file = std::fopen(path.c_str(), "w");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
+    return LocalFiles::opens(path, "w");
 }
 
 std::string QUVFileUtility::getStoragePath() {
@@ -65,45 +32,29 @@ std::string QUVFileUtility::getStoragePath() {
 
 bool QUVFileUtility::get_file_path(const char* dir, const char* name, char* out) {
     out[0] = '\0';
-    std::size_t dirLength = std::strlen(dir);
-    bool needsSlash = dirLength > 0 && dir[dirLength - 1] != '/';
-    std::size_t total = dirLength + (needsSlash ? 1 : 0) + std::strlen(name) + 1;
-    if (total > kPathBufferSize) return false;
-    std::snprintf(out, kPathBufferSize, "%s%s%s", dir, needsSlash ? "/" : "", name);
+    // No directory at all leaves the name as it is, rather than making it absolute.
+    std::string joined = *dir ? LocalFiles::join(dir, name) : std::string(name);
+    if (joined.size() + 1 > kPathBufferSize) return false;
+    std::snprintf(out, kPathBufferSize, "%s", joined.c_str());
     return true;
 }
 
 bool QUVFileUtility::is_dir(const char* path) {
-    struct stat info {};
-    return ::lstat(path, &info) == 0 && S_ISDIR(info.st_mode);
+    return LocalFiles::isDirectory(path);
 }
 
 bool QUVFileUtility::is_file(const char* path) {
-    struct stat info {};
-    return ::lstat(path, &info) == 0 && S_ISREG(info.st_mode);
+    return LocalFiles::isRegularFile(path);
 }
 
+// Children are named in the fixed buffer: one whose path does not fit is left, and counts as not removed.
 bool QUVFileUtility::removeDir(const std::string& path) {
-    if (is_file(path.c_str())) return ::unlink(path.c_str()) == 0;
-    if (!is_dir(path.c_str())) return true;
-    DIR* directory = ::opendir(path.c_str());
-    if (!directory) return false;
-    bool removedAll = true;
-    while (dirent* entry = ::readdir(directory)) {
-        if (isCurrentOrParent(entry->d_name)) continue;
-        char child[kPathBufferSize];
-        if (!get_file_path(path.c_str(), entry->d_name, child)) {
-            removedAll = false;
-            continue;
-        }
-        if (is_dir(child)) {
-            removedAll = removeDir(child) && ::rmdir(child) == 0 && removedAll;
-        } else if (is_file(child)) {
-            removedAll = ::unlink(child) == 0 && removedAll;
-        }
-    }
-    ::closedir(directory);
-    return removedAll;
+    return LocalFiles::removeTree(path, [](const std::string& dir, const char* name, std::string& child) {
+        char buffer[kPathBufferSize];
+        if (!get_file_path(dir.c_str(), name, buffer)) return false;
+        child = buffer;
+        return true;
+    });
 }
 
 int QUVFileUtility::getImgFileCount(const std::string& folder) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Timeline.h"
 #include "framework/audio/CMAudioUtil.h"
 #include "framework/dialogs/PopDialog.h"
+#include "framework/dialogs/RatingRequest.h"
 #include "framework/helpers/CMVisibleRect.h"
 #include "framework/helpers/UtilSet.h"
 #include "navigation/SceneEnterController.h"
@@ -45,9 +46,7 @@ constexpr const char* kButtonSound = "sound/ui/button_common.mp3";
 constexpr const char* kBackKeySound = "ui/button_common.mp3";
 constexpr const char* kPlaySound = "sound/play.mp3";
 constexpr const char* kPlaySparkle = "content/home/play_sparkle.plist";
-constexpr const char* kRateLayout = "ui/rateus.csb";
 constexpr const char* kQuitLayout = "ui/popup.csb";
-constexpr const char* kWhyPicture = "content/rate/why.png";
 constexpr const char* kScreenName = "brivo2.0_cover";
 constexpr const char* kFirstStoryStep = "MAP_LEVEL_1";
 
@@ -62,7 +61,6 @@ constexpr float kEyesOpenSeconds = 3.0f;
 constexpr float kEyesClosedSeconds = 0.2f;
 constexpr float kStandbyAfterIn = 0.35f;
 constexpr float kInterstitialDelay = 0.5f;
-constexpr float kAskAgainDelay = 0.5f;
 
 void playEffect(const char* path) {
     CMAudioUtil::getInstance()->playEffect(path, false);
@@ -253,22 +251,8 @@ void HomeScene::gotoNextScene() {
 
 void HomeScene::onRatingReleased() {
     playEffect(kButtonSound);
-    PopDialog* dialog = PopDialog::showInNode(
-        this, "rate1", openRatingPrompt, getUILayer(), [this] { askToRateAgain(); }, kRateLayout);
-    engine::Node* root = dialog ? dialog->getRootNode() : nullptr;
-    if (!root) return;
-    if (auto* notNow = findViewByName<Button>(root, "btn_notnow")) {
-        notNow->loadTextureNormal(kWhyPicture);
-        notNow->setScale(0.98f, 0.85f);
-    }
-}
-
-// A dialog is still the open one while its callback runs, so the second question has to wait until it has gone.
-void HomeScene::askToRateAgain() {
-    runAction(engine::Sequence::create(engine::DelayTime::create(kAskAgainDelay), engine::CallFunc::create([this] {
-                                           PopDialog::showInNode(this, "rate2", openRatingPrompt, getUILayer(), {},
-                                                                 kRateLayout);
-                                       })));
+    framework::RatingRequest::ask(
+        this, [this] { return this; }, getUILayer(), openRatingPrompt);
 }
 
 void HomeScene::onTitleLogoReleased() {

@@ -57,7 +57,6 @@ private:
 
     void onPlayReleased(engine::ui::Widget* button);
     void onRatingReleased();
-    void askToRateAgain();
     void onTitleLogoReleased();
     void playTimelineEntrance();
 

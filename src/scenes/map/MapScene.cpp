@@ -21,6 +21,7 @@
 #include "engine/ui/Widget.h"
 #include "framework/audio/CMAudioUtil.h"
 #include "framework/dialogs/PopDialog.h"
+#include "framework/dialogs/RatingRequest.h"
 #include "framework/helpers/CMVisibleRect.h"
 #include "framework/helpers/GameHelper.h"
 #include "navigation/RouteTable.h"
@@ -64,11 +65,8 @@ constexpr const char* kButtonBarLayout = "ui/btn_1.csb";
 constexpr const char* kMusic = "bgm/map.mp3";
 constexpr const char* kTouchSound = "sound/ui/Click button.mp3";
 constexpr const char* kScreenName = "brivo2.0_map";
-constexpr const char* kRateLayout = "ui/rateus.csb";
 constexpr const char* kQuitLayout = "popup.csb";
 constexpr const char* kAgreedToRateKey = "rateus_userdefault";
-constexpr const char* kNotNowButton = "btn_notnow";
-constexpr const char* kNotNowPicture = "content/rate/why.png";
 constexpr const char* kHandArmature = "animation/hand_motion/hand_motion.ExportJson";
 
 constexpr engine::Vec2 kMapCentre{320, 480};
@@ -80,9 +78,6 @@ constexpr float kPulseLow = 0.8f;
 constexpr float kPulseHigh = 1.05f;
 constexpr float kEnterDelay = 1.5f;
 constexpr float kUnlockDelay = 8.0f;
-constexpr float kAskAgainDelay = 0.5f;
-constexpr float kNotNowScaleX = 0.98f;
-constexpr float kNotNowScaleY = 0.85f;
 constexpr int kRateEvery = 3;
 
 std::string numbered(const char* format, int number) {
@@ -149,6 +144,7 @@ int MapScene::addPoints(engine::Node* map) {
     int newest = 0;
     for (int i = 0; i < kPointCount; ++i) {
         engine::ui::Button* point = engine::ui::Button::create(numbered(kPointPictureFormat, i + 1));
+        if (!point) continue;
         point->addTouchEventListener(
             [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) { touchBtnCall(sender, type); });
         point->setPosition(kPoints[i].position);
@@ -232,20 +228,8 @@ bool MapScene::onBackKeyDown() {
 }
 
 void MapScene::askForRating() {
-    framework::PopDialog* dialog = framework::PopDialog::showInNode(
-        this, "rate1", [this] { agreeToRate(); }, getUILayer(), [this] { askForRatingAgain(); }, kRateLayout);
-    if (!dialog) return;
-    auto* notNow = dialog->findViewByName<engine::ui::Button>(dialog->getRootNode(), kNotNowButton);
-    if (!notNow) return;
-    notNow->loadTextureNormal(kNotNowPicture);
-    notNow->setScale(kNotNowScaleX, kNotNowScaleY);
-}
-
-void MapScene::askForRatingAgain() {
-    runAction(after(kAskAgainDelay, [this] {
-        framework::PopDialog::showInNode(
-            this, "rate2", [this] { agreeToRate(); }, getUILayer(), {}, kRateLayout);
-    }));
+    framework::RatingRequest::ask(
+        this, [this] { return this; }, getUILayer(), [this] { agreeToRate(); });
 }
 
 void MapScene::agreeToRate() {

@@ -49,7 +49,6 @@ private:
     void addSparkle(engine::Node* map, int newestOpenPoint);
     void enterPoint(int index);
     void askForRating();
-    void askForRatingAgain();
     void agreeToRate();
 
     engine::Ptr<navigation::UIButtonLayer> buttonBar_;

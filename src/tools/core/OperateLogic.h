@@ -7,10 +7,10 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Node.h"
 #include "tools/core/CreateDynamic.h"
 
 namespace engine {
-class Node;
 class ParticleSystem;
 class Scheduler;
 }  // namespace engine

@@ -127,14 +127,20 @@ void GridView::addGridChildren(const std::vector<Node*>& nodes) {
 }
 
 void GridView::removeItem(Node* node) {
+    if (!node) return;
+    // A category tab touched by a second finger replaces the cells under the first: that press ends here,
+    // while its cell is still in the grid.
+    if (pressed_.get() == node && isItem(node)) cancelPress();
     auto found = std::find(items_.begin(), items_.end(), node);
-    if (!node || found == items_.end()) return;
+    if (found == items_.end()) return;
     engine::Ptr<Node> item = *found;
     items_.erase(found);
-    // A category tab touched by a second finger replaces the cells under the first: that press ends here.
-    if (pressed_.get() == node) cancelPress();
     item->removeFromParent();
     markDirty();
+}
+
+bool GridView::isItem(Node* node) const {
+    return std::find(items_.begin(), items_.end(), node) != items_.end();
 }
 
 Node* GridView::getItemNode(long index) const {
@@ -179,6 +185,13 @@ Vec2 GridView::alongAxis(float distance) const {
 
 void GridView::moveContainer(Vec2 delta) {
     if (scrollEnabled_) container_->setPosition(container_->getPosition() + delta);
+}
+
+void GridView::pushContainer(Vec2 delta) {
+    moveContainer(delta);
+    // A running automatic scroll still goes the rest of its distance from wherever the finger or the glide put
+    // the cells, instead of snapping back to where it meant to end.
+    if (autoScrolling_ && scrollEnabled_) autoTarget_ += isHorizontal() ? delta.x : delta.y;
 }
 
 bool GridView::isOutOfOffset() const {
@@ -308,7 +321,7 @@ float GridView::getAdjustDistance() const {
 
 void GridView::decelerateScrolling(float) {
     velocity_ *= kDeceleration;
-    moveContainer(velocity_);
+    pushContainer(velocity_);
     bool resting = std::abs(velocity_.x) <= kRestingSpeed && std::abs(velocity_.y) <= kRestingSpeed;
     if (resting || isOutOfOffset()) {
         unschedule(kDecelerateKey);
@@ -382,7 +395,7 @@ void GridView::touchMove(engine::Touch* touch, engine::Event*) {
 }
 
 void GridView::handleMoveLogic(engine::Touch* touch) {
-    moveContainer(alongAxis(touch->getDelta()));
+    pushContainer(alongAxis(touch->getDelta()));
     if (dragging_) {
         scrollCallback(DRAGGING);
         return;

@@ -112,6 +112,8 @@ private:
     engine::Vec2 alongAxis(engine::Vec2 delta) const;
     engine::Vec2 alongAxis(float distance) const;
     void moveContainer(engine::Vec2 delta);
+    // Moves the cells by something other than the automatic scroll: the finger or the glide.
+    void pushContainer(engine::Vec2 delta);
     void decelerateScrolling(float dt);
     bool isOutOfOffset() const;
     void countAdjustDistance();
@@ -121,6 +123,7 @@ private:
     void startRequestedSlide();
     void scrollCallback(ScrollState state);
     engine::Node* getTouchNode(engine::Touch* touch) const;
+    bool isItem(engine::Node* node) const;
     void pressItem(engine::Node* item);
     void cancelPress();
     void updateAllItemsPosition();

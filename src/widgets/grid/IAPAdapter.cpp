@@ -69,7 +69,8 @@ void IAPAdapter::defaultChoose() {
 
 void IAPAdapter::showMarker(long index) {
     for (std::size_t i = 0; i < data_.size(); ++i) {
-        if (engine::Node* marker = data_[i]->getChildByTag(kMarkerTag)) {
+        engine::Node* marker = data_[i] ? data_[i]->getChildByTag(kMarkerTag) : nullptr;
+        if (marker) {
             marker->setVisible(static_cast<long>(i) == index - 1);
         }
     }

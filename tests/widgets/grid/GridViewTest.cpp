@@ -333,6 +333,25 @@ TEST_F(GridViewTest, ATouchStopsTheReturnWhereItIs) {
     EXPECT_EQ(grid->getContentOffset(), 0);
 }
 
+// The finger leaves the view past the start, which starts the return, and comes back 25 points to the left: the
+// return still goes its own 40 points, from there, with no jump at its end.
+TEST_F(GridViewTest, AReturnThatTheFingerPushesGoesOnlyTheRestOfItsWay) {
+    makeGrid(GridView::HORIZONTAL, 1, 2);
+    fingers.down(1, {kCorner.x + 250, kCorner.y + 100});
+    fingers.move(1, {kCorner.x + 290, kCorner.y + 100});
+    ASSERT_EQ(grid->getContentOffset(), 40);
+    fingers.move(1, {kCorner.x + 320, kCorner.y + 100});
+    ASSERT_TRUE(grid->isAutoScrolling());
+    fingers.move(1, {kCorner.x + 295, kCorner.y + 100});
+    player.wait(0.5f);
+    EXPECT_FALSE(grid->isAutoScrolling());
+    EXPECT_NEAR(grid->getContentOffset(), -25, 0.01f);
+
+    fingers.up(1, {kCorner.x + 295, kCorner.y + 100});
+    player.wait(0.5f);
+    EXPECT_EQ(grid->getContentOffset(), 0);
+}
+
 TEST_F(GridViewTest, AFlingGlidesOnAndComesToRestWithinTheEnds) {
     makeGrid(GridView::HORIZONTAL, 1, 12);
     // Fifteen moves of 6.7 points: the glide adds about 50 more.

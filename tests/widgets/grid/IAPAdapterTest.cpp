@@ -162,6 +162,17 @@ TEST_F(IAPAdapterTest, WithoutAChooseImageNothingIsMarkedOrRemembered) {
     EXPECT_EQ(markersOn(grid->getItemNode(1)), 0);
 }
 
+TEST_F(IAPAdapterTest, AMissingNodeInTheListIsPassedOver) {
+    IAPAdapterM* adapter = IAPAdapterM::createM(grid, kFrame);
+    auto tops = icons(2);
+    adapter->setData({tops[0], nullptr, tops[1]}, "tops");
+    adapter->defaultChoose();
+    adapter->setChoose(3);
+    EXPECT_EQ(grid->getItemCount(), 2u);
+    EXPECT_FALSE(tops[0]->getChildByTag(IAPAdapter::kMarkerTag)->isVisible());
+    EXPECT_TRUE(tops[1]->getChildByTag(IAPAdapter::kMarkerTag)->isVisible());
+}
+
 TEST_F(IAPAdapterTest, IndexByNode) {
     IAPAdapterM* adapter = IAPAdapterM::createM(grid, kFrame);
     auto tops = icons(3);
