@@ -1,7 +1,9 @@
 #include "scribble/CanvasTest.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/graphics/RenderTexture.h"
@@ -24,6 +26,16 @@ CanvasTest::CanvasTest() {
 
 engine::Scene* CanvasTest::scene() const {
     return engine::Director::getInstance()->getRunningScene();
+}
+
+bool CanvasTest::waitForWorker(const std::function<bool()>& predicate) {
+    constexpr int kTries = 30000;
+    for (int i = 0; i < kTries; ++i) {
+        if (predicate()) return true;
+        player_->step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return predicate();
 }
 
 std::string CanvasTest::picture(const std::string& name, int width, int height,

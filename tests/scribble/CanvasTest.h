@@ -40,6 +40,9 @@ protected:
         return node;
     }
     support::Player& player() { return *player_; }
+    // Steps frames until the predicate holds, letting a worker thread run between them: the game's clock races
+    // through frames far faster than a busy machine starts a thread. False after half a minute of real time.
+    bool waitForWorker(const std::function<bool()>& predicate);
 
     // A PNG of straight colours, row 0 on top; returns its full path.
     std::string picture(const std::string& name, int width, int height,

@@ -6,5 +6,7 @@ namespace scribble::shaders {
 extern const char* const ScribbleShader_vert;
 extern const char* const ScribbleShader_frag;
 extern const char* const ScribbleShapeShader_frag;
+extern const char* const ScribblePatternShader_frag;
+extern const char* const Coloring_frag;
 
 }  // namespace scribble::shaders
