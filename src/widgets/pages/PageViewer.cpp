@@ -111,7 +111,7 @@ engine::Node* PageViewer::getItem(int page, int position) const {
 }
 
 float PageViewer::getPositionXByIndex(int index) const {
-    return getContentSize().width * static_cast<float>(index - currentPage_);
+    return getContentSize().width * static_cast<float>(index - currentIndex());
 }
 
 engine::Node* PageViewer::isTouchItem(engine::Vec2 point) const {

@@ -42,6 +42,9 @@ protected:
 private:
     void listen();
 
+    // Room for two more callbacks; nothing sets or calls them yet.
+    std::function<void(int)> spareCallback_;
+    std::function<void()> spareNotice_;
     std::function<void(int)> touchEndCallback_;
     engine::Rect target_;
     engine::Ptr<engine::EventListener> listener_;

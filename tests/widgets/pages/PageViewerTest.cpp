@@ -211,6 +211,7 @@ TEST_F(PageViewerTest, PagesOutOfRangeAreClampedWhereverTheCurrentPageIsUsed) {
     EXPECT_EQ(bar->getCurPageIndex(), 1);
     EXPECT_EQ(pageX(1), 0);
     bar->setPage(-4);
+    EXPECT_EQ(bar->getPositionXByIndex(1), 640);
     fingers.tap({320, 50});  // before any drawing pass: the first page's item
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].item, bar->getItem(1, 1));
