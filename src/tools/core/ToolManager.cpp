@@ -93,6 +93,9 @@ void ToolManager::clear(bool clearTools) {
     if (clearTools) tools_.clear();
     activeTool_ = nullptr;
     currentTool_ = nullptr;
+    // A tray that went away in mid-gesture never got its touch end; its scroll flag would keep every refused tool
+    // of the next scene from being sent back.
+    inScroll_ = false;
 }
 
 void ToolManager::clearToolfnCall() {

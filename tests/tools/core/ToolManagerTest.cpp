@@ -273,6 +273,17 @@ TEST_F(ToolManagerTest, AToolRefusedAtTheTenPointMoveNeverBeginsUse) {
     EXPECT_FALSE(looping());
 }
 
+TEST_F(ToolManagerTest, AClearForgetsTheScrollFlagOfATrayThatWentAwayMidGesture) {
+    manager()->setToolInScroll(true);
+    manager()->clear(true);
+    manager()->registerManager(content(), 0);
+    addTool("a", kA);
+    manager()->setTouchToolCallback([](Tool*) { return false; });
+    notes().calls.clear();
+    press(kA);
+    EXPECT_THAT(calls(), ElementsAre("not use callback a", "after a"));
+}
+
 TEST_F(ToolManagerTest, RegisteringAgainWithoutClearMovesTheManagerAndKeepsOneListener) {
     addTool("a", kA);
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
