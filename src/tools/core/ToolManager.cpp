@@ -162,7 +162,10 @@ bool ToolManager::toolTouchBegin(engine::Touch* touch, engine::Event* event) {
         if (!getParent()) ENGINE_WARN("%s", kNotRegistered);
         return false;
     }
-    if (currentTool_) cancelLeftOver();
+    if (currentTool_) {
+        cancelLeftOver();
+        if (!getParent()) return false;  // its listener or its after effect cleared the manager
+    }
     engine::Ptr<Tool> found = findTouchedTool(touch, event);
     executeMove_ = false;
     resumed_ = false;
