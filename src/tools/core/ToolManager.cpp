@@ -93,6 +93,9 @@ void ToolManager::clear(bool clearTools) {
     if (clearTools) tools_.clear();
     activeTool_ = nullptr;
     currentTool_ = nullptr;
+    // A tray that went away in mid-gesture never got its touch end; its scroll flag would keep every refused tool
+    // of the next scene from being sent back.
+    inScroll_ = false;
 }
 
 void ToolManager::clearToolfnCall() {
@@ -159,7 +162,10 @@ bool ToolManager::toolTouchBegin(engine::Touch* touch, engine::Event* event) {
         if (!getParent()) ENGINE_WARN("%s", kNotRegistered);
         return false;
     }
-    if (currentTool_) cancelLeftOver();
+    if (currentTool_) {
+        cancelLeftOver();
+        if (!getParent()) return false;  // its listener or its after effect cleared the manager
+    }
     engine::Ptr<Tool> found = findTouchedTool(touch, event);
     executeMove_ = false;
     resumed_ = false;

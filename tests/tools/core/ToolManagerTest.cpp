@@ -260,6 +260,25 @@ TEST_F(ToolManagerTest, ACallbackThatClearsTheManagerEndsTheStep) {
     }
 }
 
+TEST_F(ToolManagerTest, AListenerThatClearsTheManagerAtTheCancelEndsTheTouchDown) {
+    addTool("a", kA);
+    bool allowed = false;
+    manager()->setTouchToolCallback([&](Tool*) { return allowed; });
+    press(kA);
+    release(kA);
+    allowed = true;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    auto* listener = dispatcher->addCustomEventListener(
+        kCancelCurrentToolEvent, [](engine::EventCustom*) { ToolManager::getInstance()->clear(false); });
+    notes().calls.clear();
+    press(kA);
+    player->wait(0.5f);
+    EXPECT_THAT(calls(), ElementsAre("after a"));
+    EXPECT_EQ(manager()->getCurrentTool(), nullptr);
+    EXPECT_FALSE(looping());
+    dispatcher->removeEventListener(listener);
+}
+
 TEST_F(ToolManagerTest, AToolRefusedAtTheTenPointMoveNeverBeginsUse) {
     addTool("a", kA);
     bool allowed = true;
@@ -271,6 +290,17 @@ TEST_F(ToolManagerTest, AToolRefusedAtTheTenPointMoveNeverBeginsUse) {
     player->wait(0.5f);
     EXPECT_THAT(calls(), ElementsAre("before a", "not use callback a", "after a"));
     EXPECT_FALSE(looping());
+}
+
+TEST_F(ToolManagerTest, AClearForgetsTheScrollFlagOfATrayThatWentAwayMidGesture) {
+    manager()->setToolInScroll(true);
+    manager()->clear(true);
+    manager()->registerManager(content(), 0);
+    addTool("a", kA);
+    manager()->setTouchToolCallback([](Tool*) { return false; });
+    notes().calls.clear();
+    press(kA);
+    EXPECT_THAT(calls(), ElementsAre("not use callback a", "after a"));
 }
 
 TEST_F(ToolManagerTest, RegisteringAgainWithoutClearMovesTheManagerAndKeepsOneListener) {
