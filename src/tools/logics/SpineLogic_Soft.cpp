@@ -19,10 +19,14 @@ constexpr float kPaintEvery = 0.05f;
 // A non-solid dab at this rate leaves 90 % of what it passes over.
 constexpr float kRubRate = 0.1f, kRubAlphaTest = 0.99f;
 
-void armEraser(scribble::ScribbleSpineNode* canvas, const std::string& brush) {
-    canvas->useBrush(brush, Scribble::MaskErase, 1.0f);
+void softenBrush(scribble::ScribbleSpineNode* canvas) {
     canvas->getScribble()->setTargetSolid(false, kRubRate);
     canvas->setBrushAlphaTestValue(kRubAlphaTest);
+}
+
+void armEraser(scribble::ScribbleSpineNode* canvas, const std::string& brush) {
+    canvas->useBrush(brush, Scribble::MaskErase, 1.0f);
+    softenBrush(canvas);
 }
 }  // namespace
 
@@ -38,8 +42,9 @@ void SpineLogic_Soft::dataRefresh() {
     std::string target = paint_.targetPath, brush = bean_->brushPath;
     paint_.setUp(bean_, {.armCached = false, .beforeShowing = [target, brush](scribble::ScribbleSpineNode* canvas) {
                              canvas->useTarget(target);
-                             armEraser(canvas, brush);
+                             canvas->useBrush(brush, Scribble::MaskErase, 1.0f);
                              canvas->disable();
+                             softenBrush(canvas);
                              canvas->getCanvas()->getTexture()->setAntiAliasTexParameters();
                          }});
     if (paint_.canvas.get()) cachedSlot_ = bean_->boneName;
