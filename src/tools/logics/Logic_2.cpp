@@ -91,10 +91,12 @@ void Logic_2::touchEnd(const engine::Vec2& point) {
     sendLogicEvent(kLogicDoneEvent, bean_ ? bean_->boneName : "");
 }
 
+// The rinse starts before the erase half reports the down: a listener that ends the tool's use then stops
+// the rinse too, instead of leaving it running after the gesture.
 void RinsingErase::touchDown(const engine::Vec2& point) {
-    Logic_2::touchDown(point);
     rinse_.point = point;
     scheduleTimer([this](float dt) { checkBubbles(dt); }, kRinseEvery, kRinseTimer);
+    Logic_2::touchDown(point);
 }
 
 void RinsingErase::touchMove(const engine::Vec2& previous, const engine::Vec2& current) {

@@ -76,7 +76,8 @@ void MyLogic_e6::touchMove(const engine::Vec2& previous, const engine::Vec2& cur
 // The follow particle stays put while rubbing: the puffs show where the finger works.
 void Logic_8::touchMove(const engine::Vec2& previous, const engine::Vec2&) {
     std::string name = isInRect(previous);
-    engine::Node* display = name == kNoRect ? nullptr : displayOf(name);
+    // Held through the report: a listener may take the model away.
+    engine::Ptr<engine::Node> display(name == kNoRect ? nullptr : displayOf(name));
     if (!display) return;
     if (moves_++ <= kQuietMoves) return;
     moves_ = 0;

@@ -96,9 +96,13 @@ void SpineLogic1_brow::updateIndex(int index) {
     paint_.retarget();
 }
 
-// The canvas outlives this logic on the slot, but no later tool may find it in the cache.
+// The canvas outlives this logic on the slot, but no later tool may find it in the cache. A logic freed after
+// its scene left must not take out the canvas a new scene has made on a slot of the same name.
 SpineLogic2_Ext::~SpineLogic2_Ext() {
-    if (!cachedSlot_.empty()) scribble::ScribbleSpineNode::removeScribbleNodeInCache(cachedSlot_);
+    scribble::ScribbleSpineNode* mine = paint_.canvas.get();
+    if (mine && scribble::ScribbleSpineNode::getScribbleNodeIncache(cachedSlot_) == mine) {
+        scribble::ScribbleSpineNode::removeScribbleNodeInCache(cachedSlot_);
+    }
 }
 
 void SpineLogic2_Ext::dataRefresh() {

@@ -102,13 +102,13 @@ void SpineLogic_8::playEffect() {
             node->addChild(puff);
         }
     }
-    Tool* tool = getTool();
-    if (!tool) return;
+    engine::Sprite* tweezers = getTool() ? getTool()->getUseSprite() : nullptr;
+    if (!tweezers) return;
     engine::Animation* snap = engine::Animation::createWithFiles(
         {"content/spa/4/tweezers_s.png", "content/spa/4/tweezers_s1.png"}, kSnapFrame, kSnaps);
-    if (!snap) return;
+    if (!snap || snap->getFrames().empty()) return;
     snap->setRestoreOriginalFrame(true);
-    tool->getUseSprite()->runAction(engine::Animate::create(snap));
+    tweezers->runAction(engine::Animate::create(snap));
 }
 
 void SpineLogic_8::touchEnd(const engine::Vec2& point) {

@@ -19,16 +19,24 @@ constexpr float kPaintEvery = 0.05f;
 // A non-solid dab at this rate leaves 90 % of what it passes over.
 constexpr float kRubRate = 0.1f, kRubAlphaTest = 0.99f;
 
-void armEraser(scribble::ScribbleSpineNode* canvas, const std::string& brush) {
-    canvas->useBrush(brush, Scribble::MaskErase, 1.0f);
+void softenBrush(scribble::ScribbleSpineNode* canvas) {
     canvas->getScribble()->setTargetSolid(false, kRubRate);
     canvas->setBrushAlphaTestValue(kRubAlphaTest);
 }
+
+void armEraser(scribble::ScribbleSpineNode* canvas, const std::string& brush) {
+    canvas->useBrush(brush, Scribble::MaskErase, 1.0f);
+    softenBrush(canvas);
+}
 }  // namespace
 
-// The canvas outlives this logic on the slot, but no later tool may find it in the cache.
+// The canvas outlives this logic on the slot, but no later tool may find it in the cache. A logic freed after
+// its scene left must not take out the canvas a new scene has made on a slot of the same name.
 SpineLogic_Soft::~SpineLogic_Soft() {
-    if (!cachedSlot_.empty()) scribble::ScribbleSpineNode::removeScribbleNodeInCache(cachedSlot_);
+    scribble::ScribbleSpineNode* mine = paint_.canvas.get();
+    if (mine && scribble::ScribbleSpineNode::getScribbleNodeIncache(cachedSlot_) == mine) {
+        scribble::ScribbleSpineNode::removeScribbleNodeInCache(cachedSlot_);
+    }
 }
 
 void SpineLogic_Soft::dataRefresh() {
@@ -38,8 +46,9 @@ void SpineLogic_Soft::dataRefresh() {
     std::string target = paint_.targetPath, brush = bean_->brushPath;
     paint_.setUp(bean_, {.armCached = false, .beforeShowing = [target, brush](scribble::ScribbleSpineNode* canvas) {
                              canvas->useTarget(target);
-                             armEraser(canvas, brush);
+                             canvas->useBrush(brush, Scribble::MaskErase, 1.0f);
                              canvas->disable();
+                             softenBrush(canvas);
                              canvas->getCanvas()->getTexture()->setAntiAliasTexParameters();
                          }});
     if (paint_.canvas.get()) cachedSlot_ = bean_->boneName;

@@ -4,7 +4,11 @@
 #include "engine/animation/ArmatureBone.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerCustom.h"
+#include "engine/scene/Director.h"
 #include "scribble/ScribbleArmatureNode.h"
+#include "tools/core/LogicData.h"
 #include "tools/core/Tool.h"
 #include "tools/logics/Logic_1.h"
 #include "tools/logics/Logic_10.h"
@@ -208,6 +212,21 @@ TEST_F(BoneLogicsTest, OnlyTheGamesCopyOfTheRinsingEraserEmptiesTheListItAdopts)
     EXPECT_EQ(kept.size(), 3u);
     EXPECT_TRUE(emptied.empty());
     EXPECT_EQ(game->getLogicResults().size(), 3u) << "each node is adopted once";
+}
+
+TEST_F(BoneLogicsTest, ARinseDroppedAsItReportsItsDownRinsesNoMore) {
+    auto* logic = logicOf<tools::MyLogic_2_Rect>(toolWith("MyLogic_2_Rect", nullptr, ""));
+    engine::Sprite* bubble = engine::Sprite::create("bubble.png");
+    bubble->setPosition(300, 300);
+    content()->addChild(bubble);
+    logic->addNode({engine::Ptr<engine::Node>(bubble)});
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    auto* dropper = dispatcher->addCustomEventListener(tools::kLogicBeginEvent,
+                                                       [logic](engine::EventCustom*) { logic->abandonUse(); });
+    logic->touchDown({300, 300});
+    dispatcher->removeEventListener(dropper);
+    player->wait(0.35f);
+    EXPECT_EQ(logic->getLogicResults().size(), 1u) << "the bubble under the finger stays";
 }
 
 TEST_F(BoneLogicsTest, RubbingARectangleFadesItsPictureInFifthsToNothing) {

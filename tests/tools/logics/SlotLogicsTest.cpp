@@ -224,6 +224,32 @@ TEST_F(SlotLogicsTest, TheDarkCirclesStartFilledAndLeaveTheCacheWithTheirTool) {
     EXPECT_EQ(ScribbleSpineNode::getScribbleNodeIncache("lip"), nullptr);
 }
 
+TEST_F(SlotLogicsTest, ALogicFreedLateLeavesTheCanvasOfTheNextSceneInTheCache) {
+    writePicture("circles/1.png", 32, 32);
+    writePicture("content/spa/dark_circles/dark_circles.png", 32, 32);
+    struct Late {
+        const char* logic;
+        const char* target;
+    };
+    for (auto [logic, target] : {Late{"SpineLogic_Soft", "soft"}, Late{"SpineLogic2_Ext", "circles"}}) {
+        engine::Ptr<Tool> old(toolWith(logic, model, "lip", target));
+        ASSERT_NE(ScribbleSpineNode::getScribbleNodeIncache("lip"), nullptr) << logic;
+        manager()->clear(true);
+        manager()->registerManager(content(), 0);
+        ScribbleSpineNode::clearScribbleNodeInCache("");
+        toolWith("SpineLogic", model, "lip", "lip");
+        ScribbleSpineNode* fresh = ScribbleSpineNode::getScribbleNodeIncache("lip");
+        ASSERT_NE(fresh, nullptr);
+        old->removeFromParent();
+        old = nullptr;
+        player->step();
+        EXPECT_EQ(ScribbleSpineNode::getScribbleNodeIncache("lip"), fresh) << logic;
+        manager()->clear(true);
+        manager()->registerManager(content(), 0);
+        ScribbleSpineNode::clearScribbleNodeInCache("");
+    }
+}
+
 TEST_F(SlotLogicsTest, TheLipsStartFromTheFirstMouthPictureAndTakePicksAtOnce) {
     writePicture("makeup/lip/2.png", 32, 32);
     auto* lips = logicOf<tools::SpineLogic_Ext>(toolWith("SpineLogic_Ext", model, "lip", "lip"));
