@@ -53,6 +53,9 @@ void BoneCanvas::fadeAway(scribble::ScribbleNode* canvas) {
     if (!canvas || !canvas->getCanvas()) return;
     canvas->onEnter();
     engine::Sprite* shown = canvas->getCanvas()->getSprite();
+    // A fade still running from an earlier clear would end by taking the canvas out of the running ones and
+    // so freeze this one half way: this fade replaces it.
+    shown->stopAllActions();
     auto emptied = [held = engine::WeakPtr<scribble::ScribbleNode>(canvas)] {
         scribble::ScribbleNode* canvas = held.get();
         if (!canvas) return;

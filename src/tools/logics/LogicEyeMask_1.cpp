@@ -156,7 +156,8 @@ void LogicEyeMask_1::maskClicked(engine::EventCustom* event) {
     const std::string& other = data->name == _leftBoneName ? _rightBoneName : _leftBoneName;
     engine::Node* otherSkin = skinOf(other);
     if (otherSkin && otherSkin->getOpacity() == 0) {
-        if (engine::Node* closed = skinOf(kClosedEyes)) closed->setOpacity(0);
+        engine::ArmatureBone* closedEyes = armature_->getBone(kClosedEyes);
+        if (engine::Node* closed = closedEyes ? closedEyes->getDisplayRenderNode() : nullptr) closed->setOpacity(0);
     }
 }
 

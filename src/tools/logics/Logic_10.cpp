@@ -49,20 +49,25 @@ void Logic_10::createCanvas(engine::ArmatureBone* bone, bool prepainted) {
     if (!size) return;
     auto* canvas = scribble::ScribbleArmatureNode::create(*size);
     if (!canvas) return;
-    canvas->disable();
-    canvas->useTarget(targetPath_);
-    canvas->setArmatureTransform(armature_->getNodeToWorldTransform());
     if (prepainted) {
+        canvas->disable();
+        canvas->useTarget(targetPath_);
         canvas->useBrush(targetPath_, Scribble::Paint, 1.0f);
+        canvas->setArmatureTransform(armature_->getNodeToWorldTransform());
         BoneCanvas::showOn(canvas, bone);
         canvas->paint(armature_->getPosition());
         canvas->setBone(bone);
+        BoneCanvas::smooth(canvas);
+        canvas->useBrush(bean_->brushPath, Scribble::Paint, 1.0f);
     } else {
         canvas->setBone(bone);
+        canvas->disable();
+        canvas->useTarget(targetPath_);
+        canvas->useBrush(bean_->brushPath, Scribble::Paint, 1.0f);
+        canvas->setArmatureTransform(armature_->getNodeToWorldTransform());
+        BoneCanvas::smooth(canvas);
         BoneCanvas::showOn(canvas, bone);
     }
-    BoneCanvas::smooth(canvas);
-    canvas->useBrush(bean_->brushPath, Scribble::Paint, 1.0f);
     canvas_ = canvas;
 }
 

@@ -62,6 +62,25 @@ TEST_F(BoneLogicsTest, TheFirstDownMakesTheBoneCanvasAndTheNextOnesPaintOnIt) {
     EXPECT_EQ(canvasOn("nose"), canvas) << "an emptied canvas stays on its bone";
 }
 
+TEST_F(BoneLogicsTest, ClearingWhileAStrokeStillFadesLeavesNoFadeFrozenHalfWay) {
+    Tool* tool = toolWith("Logic_9", doll, "nose", "paint.png");
+    auto* logic = logicOf<tools::Logic_9>(tool);
+    logic->touchDown({0, 0});
+    logic->touchDown({0, 0});
+    logic->touchMove({-4, 0}, {4, 0});
+    ScribbleArmatureNode* canvas = canvasOn("nose");
+    ASSERT_GT(alphaAt(canvas->getCanvas(), 16, 16), 200);
+    logic->touchEnd({4, 0});
+    player->wait(0.1f);
+    logic->clearResults();
+    player->wait(0.5f);
+
+    engine::Sprite* shown = canvas->getCanvas()->getSprite();
+    EXPECT_EQ(alphaAt(canvas->getCanvas(), 16, 16), 0);
+    EXPECT_EQ(shown->getOpacity(), 255);
+    EXPECT_EQ(shown->getNumberOfRunningActions(), 0u) << "a frozen fade would cut the next clear short";
+}
+
 TEST_F(BoneLogicsTest, WithoutItsPictureABoneLogicMakesNoCanvasAndStillWorks) {
     for (const char* kind : {"Logic_1", "Logic_10", "Logic_12", "Logic_2"}) {
         Tool* tool = toolWith(kind, doll, "nose", "missing.png");
