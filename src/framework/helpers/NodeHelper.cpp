@@ -12,6 +12,7 @@
 #include "engine/animation/ArmatureBone.h"
 #include "engine/animation/ArmatureSkin.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ptr.h"
 #include "engine/graphics/LayerColor.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
@@ -48,17 +49,19 @@ bool isUUIDDash(int position) {
 
 // Margins live in the widget's pin. A side the pin does not hold is no margin of the widget: adding to it would
 // pin the widget where the layout never put it, so only a side given outright is taken up. Nothing for a widget
-// without any margin.
+// without any margin. A move's own offsets are never the keep-this-side value, whatever they are.
+enum class Sentinel { Keeps, IsANumber };
+
 std::optional<engine::ui::Pin> changedMargins(const engine::ui::Widget* widget, float left, float top, float right,
-                                              float bottom, bool by) {
+                                              float bottom, bool by, Sentinel sentinel = Sentinel::Keeps) {
     if (!widget) return std::nullopt;
     engine::ui::Pin pin = widget->getPin();
     if (!pin.left && !pin.top && !pin.right && !pin.bottom) {
         engine::logf(engine::LogLevel::Warning, "Widget %s has no margins to change", widget->getName().c_str());
         return std::nullopt;
     }
-    auto change = [by](std::optional<float>& side, float value) {
-        if (value == NodeHelper::kKeepMargin) return;
+    auto change = [by, sentinel](std::optional<float>& side, float value) {
+        if (sentinel == Sentinel::Keeps && value == NodeHelper::kKeepMargin) return;
         if (!by) {
             side = value;
         } else if (side) {
@@ -386,14 +389,17 @@ void NodeHelper::widgetMarginBy(engine::ui::Widget* widget, float left, float to
 // The margins are worked out now and written when the move has run, as the layout would have them then.
 engine::Action* NodeHelper::widgetMoveBy(engine::ui::Widget* widget, float duration, Vec2 offset) {
     if (!widget) return nullptr;
-    std::optional<engine::ui::Pin> moved = changedMargins(widget, offset.x, -offset.y, -offset.x, offset.y, true);
+    std::optional<engine::ui::Pin> moved =
+        changedMargins(widget, offset.x, -offset.y, -offset.x, offset.y, true, Sentinel::IsANumber);
     if (duration == 0) {
         if (moved) widget->setPin(*moved);
         widget->setPosition(widget->getPosition() + offset);
         offset = Vec2();
     }
-    auto* writeMargins = engine::CallFunc::create([widget, moved] {
-        if (moved) widget->setPin(*moved);
+    // The caller may run the move on another node than the widget, which can go first.
+    auto* writeMargins = engine::CallFunc::create([target = engine::WeakPtr<engine::ui::Widget>(widget), moved] {
+        engine::ui::Widget* alive = target.get();
+        if (alive && moved) alive->setPin(*moved);
     });
     return engine::Sequence::create(engine::MoveBy::create(duration, offset), writeMargins);
 }

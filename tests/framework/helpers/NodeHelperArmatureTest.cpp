@@ -242,6 +242,25 @@ TEST_F(NodeHelperArmatureTest, AMoveByMarginsIsAtOnceWithoutDurationAndAtTheEndO
     player->wait(0.5f);
     EXPECT_NEAR(widget->getPositionY(), 130, 1e-3);
     EXPECT_EQ(margins(widget), (std::vector<float>{30, -10, 10, 70}));
+
+    // A move as long as the keep-this-side value is still a move of that side.
+    helper()->widgetMoveBy(widget, 0, {kKeep, 0});
+    EXPECT_EQ(margins(widget), (std::vector<float>{30 + kKeep, -10, 10 - kKeep, 70}));
+}
+
+TEST_F(NodeHelperArmatureTest, AMoveRunByAnotherNodeLeavesAWidgetThatIsGoneAlone) {
+    auto* runner = engine::Node::create();
+    scene()->addChild(runner);
+    engine::Ptr<engine::Action> move;
+    {
+        engine::Ptr<engine::ui::Widget> widget = pinnedWidget();
+        move = helper()->widgetMoveBy(widget, 0.2f, {10, 0});
+        scene()->addChild(widget);
+        widget->removeFromParent();
+    }
+    runner->runAction(move);
+    player->wait(0.5f);
+    EXPECT_EQ(runner->getPosition(), Vec2(10, 0)) << "the runner moves; the margins had nowhere to go";
 }
 
 }  // namespace
