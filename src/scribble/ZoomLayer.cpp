@@ -79,6 +79,8 @@ void ZoomLayer::pan(const engine::Touch& touch) {
 
 void ZoomLayer::pinch(const engine::Touch& first, const engine::Touch& second) {
     engine::Node* parent = target_->getParent();
+    // Its owner may have taken the node away from the layer.
+    if (!parent) return;
     const engine::Vec2 a = parent->convertToNodeSpace(first.getLocation());
     const engine::Vec2 b = parent->convertToNodeSpace(second.getLocation());
     const float distance = first.getLocation().distance(second.getLocation());

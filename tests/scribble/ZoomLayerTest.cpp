@@ -55,7 +55,10 @@ TEST_F(ZoomLayerTest, TwoFingersThatLandedOnOnePointKeepTheScaleUntilTheyHaveMov
     EXPECT_EQ(ZoomLayer::create(nullptr), nullptr);
 }
 
-TEST_F(ZoomLayerTest, APinchOverANodeOfNoSizeLeavesItAsItWas) {
+TEST_F(ZoomLayerTest, APinchOverANodeOfNoSizeOrOneTakenAwayLeavesItAsItWas) {
+    target->removeFromParent();
+    player().pinch(kCentre, 20, 180);
+    EXPECT_EQ(target->getScale(), 1);
     layer->removeFromParent();
     engine::Node* empty = engine::Node::create();
     scene()->addChild(ZoomLayer::create(empty));
