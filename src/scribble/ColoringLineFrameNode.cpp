@@ -72,14 +72,17 @@ bool ColoringLineFrameNode::setPattern(const std::string& path, int tolerance) {
     setPatternNode(pattern);
     addChild(pattern, kPatternZ);
     pattern->setVisible(false);
-    if (!getTemplate()) {
-        engine::Sprite* shape = engine::Sprite::create();
-        setTemplate(shape);
+    const bool fresh = !getTemplate();
+    if (fresh) {
+        setTemplate(engine::Sprite::create());
         uploadRenderPara();
     }
     getTemplate()->setTexture(pattern->getLineArt()->getTexture());
     getTemplate()->setTextureRect({{}, pattern->getSize()});
-    setContentSize(getTemplate()->getContentSize());
+    const engine::Size size = getTemplate()->getContentSize();
+    setContentSize(size);
+    // A node on another canvas has had no template to place: it covers that canvas as the made one does.
+    if (fresh) getTemplate()->setPosition(size.width / 2, size.height / 2);
     pattern->fillPatternAsync();
     return true;
 }

@@ -51,18 +51,19 @@ bool Pattern::init(const std::string& path) {
 }
 
 const std::vector<engine::Color4B>& Pattern::palette() {
-    static const std::vector<engine::Color4B> colours = [] {
-        std::vector<engine::Color4B> list;
+    // Never destroyed: a detached worker may still be reading it while the program exits.
+    static const auto* colours = [] {
+        auto* list = new std::vector<engine::Color4B>();
         for (int b = _patternStartColor.b; b <= _patternEndColor.b; b += _patternColorStep) {
             for (int g = _patternStartColor.g; g <= _patternEndColor.g; g += _patternColorStep) {
                 for (int r = _patternStartColor.r; r <= _patternEndColor.r; r += _patternColorStep) {
-                    list.push_back({static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), 255});
+                    list->push_back({static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), 255});
                 }
             }
         }
         return list;
     }();
-    return colours;
+    return *colours;
 }
 
 void Pattern::fillPatternAsync() {

@@ -79,12 +79,16 @@ void ZoomLayer::pan(const engine::Touch& touch) {
 
 void ZoomLayer::pinch(const engine::Touch& first, const engine::Touch& second) {
     engine::Node* parent = target_->getParent();
+    // Its owner may have taken the node away from the layer.
+    if (!parent) return;
     const engine::Vec2 a = parent->convertToNodeSpace(first.getLocation());
     const engine::Vec2 b = parent->convertToNodeSpace(second.getLocation());
     const float distance = first.getLocation().distance(second.getLocation());
     const float previous = first.getPreviousLocation().distance(second.getPreviousLocation());
     const engine::Size size = target_->getContentSize();
     const engine::Size box = target_->getBoundingBox().size;
+    // A node with nothing to show has no point to zoom about.
+    if (box.width <= 0 || box.height <= 0) return;
     const engine::Vec2 anchor{((a.x - offset_.x) + (b.x - offset_.x)) / 2 / box.width,
                               ((a.y - offset_.y) + (b.y - offset_.y)) / 2 / box.height};
     engine::Vec2 m = (a + b) * 0.5f;

@@ -6,6 +6,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
 #include "scribble/CanvasTest.h"
+#include "scribble/ColoringLineFrameNode.h"
 #include "scribble/ColoringLineFrameTouchNode.h"
 #include "scribble/ColoringTouchNode.h"
 #include "scribble/ScribbleUtil.h"
@@ -154,6 +155,33 @@ TEST_F(ColoringNodeTest, TheLineDrawingNodeColoursTheAreasOfItsLabelsOnceTheyAre
     EXPECT_COLOUR(canvasAt(coloring, 28, 4), kRed);
     EXPECT_COLOUR(canvasAt(coloring, 8, 4), kClear);
     EXPECT_EQ(scribble::ColoringTouchNode::create("missing.png", "lines.png"), nullptr);
+}
+
+TEST_F(ColoringNodeTest, ANodeOnAnotherCanvasWaitsForItsPatternAndThenColoursThatCanvas) {
+    engine::RenderTexture* canvas = engine::RenderTexture::create(32, 32);
+    canvas->clear(0, 0, 1, 1);
+    auto* coloring = scribble::ColoringLineFrameNode::createWithCanvas(canvas);
+    ASSERT_NE(coloring, nullptr);
+    scene()->addChild(coloring);
+    // Without a template or line frame, none of these has anything to work on.
+    coloring->setColoringMode(ColoringNode::kColorModelSmoothH);
+    coloring->setStartColor(kRed);
+    coloring->drawLineFrame();
+    coloring->updatePattern();
+    EXPECT_FALSE(coloring->coloring({6, 16}));
+    EXPECT_COLOUR(canvasAt(coloring, 6, 16), kBlue);
+    coloring->debugPattern(true);
+    EXPECT_COLOUR(canvasAt(coloring, 6, 16), kClear);
+
+    std::string drawing = picture("drawing.png", 32, 32, [](int x, int) { return x == 16 ? kLine : kClear; });
+    ASSERT_TRUE(coloring->setPattern(drawing, 0));
+    coloring->setColoringMode(ColoringNode::kColorModelPlat);
+    coloring->setStartColor(kRed);
+    EXPECT_TRUE(waitForWorker([&] { return coloring->getTemplateImage() != nullptr; }));
+    EXPECT_TRUE(coloring->coloring({24, 16}));
+    EXPECT_COLOUR(canvasAt(coloring, 28, 4), kRed);
+    EXPECT_COLOUR(canvasAt(coloring, 20, 30), kRed);
+    EXPECT_COLOUR(canvasAt(coloring, 8, 4), kClear);
 }
 
 }  // namespace

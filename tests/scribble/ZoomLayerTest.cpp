@@ -55,4 +55,17 @@ TEST_F(ZoomLayerTest, TwoFingersThatLandedOnOnePointKeepTheScaleUntilTheyHaveMov
     EXPECT_EQ(ZoomLayer::create(nullptr), nullptr);
 }
 
+TEST_F(ZoomLayerTest, APinchOverANodeOfNoSizeOrOneTakenAwayLeavesItAsItWas) {
+    target->removeFromParent();
+    player().pinch(kCentre, 20, 180);
+    EXPECT_EQ(target->getScale(), 1);
+    layer->removeFromParent();
+    engine::Node* empty = engine::Node::create();
+    scene()->addChild(ZoomLayer::create(empty));
+    player().pinch(kCentre, 20, 180);
+    EXPECT_EQ(empty->getScale(), 1);
+    EXPECT_EQ(empty->getAnchorPoint(), (Vec2{0, 0}));
+    EXPECT_EQ(empty->getPosition(), (Vec2{0, 0}));
+}
+
 }  // namespace
