@@ -67,6 +67,7 @@ protected:
         };
         player_ = std::make_unique<Player>(options);
         hair_ = player_->waitFor<HairScene>();
+        player_->wait(0.5f);
         player_->tap("guide_close");
         player_->wait(1.0f);
     }
