@@ -54,7 +54,7 @@ constexpr const char* kScreenName = "brivo2.0_core_dressup";
 constexpr const char* kHairKey = "hair";
 
 constexpr engine::Vec2 kModelPosition{320, -150};  // design x, y from the bottom edge
-constexpr engine::Vec2 kHairOffset{-24, 608};       // from the model's position
+constexpr engine::Vec2 kHairOffset{-24, 608};      // from the model's position
 constexpr engine::Vec2 kBoxPosition{320, 480};
 constexpr engine::Size kBoxSize{624, 744};  // stands in for a missing box picture, so its buttons keep their places
 constexpr engine::Vec2 kCancelPosition{577, 694};
@@ -108,7 +108,8 @@ bool HairScene::init() {
 }
 
 void HairScene::hideLayoutButton() {
-    if (auto* button = findViewByName<engine::ui::Button>(getRootNode(), kHiddenLayoutButton)) button->setVisible(false);
+    if (auto* button = findViewByName<engine::ui::Button>(getRootNode(), kHiddenLayoutButton))
+        button->setVisible(false);
 }
 
 engine::Sprite* HairScene::addModel() {

@@ -128,8 +128,8 @@ TEST_F(HairSceneTest, EveryFortyStrokesInsideTheHairBringTheNextStage) {
         bool finished;
     };
     const Stage stages[] = {
-        {38, "content/dress/hair/process/0.png", false},   {39, "content/dress/hair/process/3_1.png", false},
-        {78, "content/dress/hair/process/3_1.png", false}, {79, "content/dress/hair/process/3_2.png", false},
+        {38, "content/dress/hair/process/0.png", false},    {39, "content/dress/hair/process/3_1.png", false},
+        {78, "content/dress/hair/process/3_1.png", false},  {79, "content/dress/hair/process/3_2.png", false},
         {118, "content/dress/hair/process/3_2.png", false}, {119, "content/dress/hair/process/3_3.png", true},
     };
     ASSERT_TRUE(hair_);
