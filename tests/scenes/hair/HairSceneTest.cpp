@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "navigation/RouteTable.h"
 #include "state/GameData.h"
 #include "support/Player.h"
+#include "support/TempFolder.h"
 #include "widgets/Fingers.h"
 #include "widgets/sprites/MoveSprite.h"
 
@@ -56,9 +58,10 @@ protected:
     }
 
     // A fresh hair step, its narration closed: the overlay takes every touch until then.
-    void play() {
+    void play(const std::string& contentFolder = "") {
         player_.reset();
         Player::Options options;
+        options.contentFolder = contentFolder;
         options.designSize = {640, 960};
         options.firstScene = [] {
             engine::FileUtils::getInstance()->setSearchPaths({"ui", "content", "studio", "sound", "particle"});
@@ -199,6 +202,35 @@ TEST_F(HairSceneTest, LeavingWithTheCombHeldStopsTheLoop) {
     player_->wait(0.2f);
     EXPECT_FALSE(player_->find("comb")) << "the hair step has gone";
     EXPECT_EQ(combLoops(), 0);
+}
+
+// The game's pack with one file left out, its other files linked in.
+class PackWithout {
+public:
+    PackWithout(const std::filesystem::path& real, const std::string& missing) {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::recursive_directory_iterator(real)) {
+            fs::path relative = fs::relative(entry.path(), real);
+            if (!entry.is_regular_file() || relative == missing) continue;
+            fs::path link = fs::path(folder_.path()) / relative;
+            fs::create_directories(link.parent_path());
+            fs::create_symlink(entry.path(), link);
+        }
+    }
+    const std::string& path() const { return folder_.path(); }
+
+private:
+    support::TempFolder folder_;
+};
+
+TEST_F(HairSceneTest, WithoutACombAChosenStyleIsShownFinished) {
+    PackWithout pack(engine::FileUtils::getInstance()->getContentRoot(), "content/dress/hair/process/shuzi.png");
+    play(pack.path());
+    ASSERT_TRUE(hair_);
+    chooseStyle(2);
+    EXPECT_EQ(state::GameData::getInstance()->getDressDataByName("hair"), 2);
+    EXPECT_TRUE(hairShows("content/dress/hair/process/2_3.png"));
+    EXPECT_TRUE(nextShown());
 }
 
 TEST_F(HairSceneTest, TheBackKeyIsTakenAndChangesNothing) {
