@@ -267,17 +267,10 @@ void DressUpScene::onScrollViewClick(engine::Ref* sender, engine::ui::CheckBoxEv
     showGrid();
 }
 
+// Every category shown is scrolled back to its first cells.
 void DressUpScene::changeGridData(const std::string& type) {
-    Icons icons = getIconData(type);
-    if (!adapter) {
-        engine::assertFailed(kNoAdapter);
-        return;
-    }
-    std::vector<engine::Node*> nodes;
-    for (const auto& icon : icons) nodes.push_back(icon.get());
-    adapter->setData(nodes, type);
-    adapter->defaultChoose();
-    adapter->refresh();
+    DressLayer::changeGridData(type);
+    if (adapter) adapter->refresh();
 }
 
 DressUpScene::Icons DressUpScene::getIconData(const std::string& type) {

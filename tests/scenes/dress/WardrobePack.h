@@ -1,14 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/core/Geometry.h"
-#include "engine/core/Ptr.h"
-#include "engine/graphics/Image.h"
 #include "scenes/ShellPack.h"
 #include "support/TempFolder.h"
 
@@ -50,11 +44,7 @@ public:
     }
 
     void picture(const std::string& name, int width, int height) const {
-        std::vector<uint8_t> bytes(static_cast<std::size_t>(width * height) * 4, 180);
-        engine::Ptr<engine::Image> image = engine::Image::create();
-        folder_.write(name, "");
-        EXPECT_TRUE(image->initWithRawData(bytes.data(), bytes.size(), width, height));
-        EXPECT_TRUE(image->saveToFile(folder_ / name, false));
+        ShellPack::picture(folder_, name, width, height);
     }
 
 private:
