@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <span>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -39,6 +41,29 @@ public:
 
     const std::string& path() const { return folder_.path(); }
 
+    // NAME.json, NAME.atlas and NAME.png: one bone, and each slot a quad with a region of its own.
+    static void writeSkeleton(const support::TempFolder& folder, const std::string& name, std::span<const Slot> slots) {
+        ShellPack::picture(folder, name + ".png", 16, 16);
+        std::string regions, slotList, skin;
+        for (const Slot& slot : slots) {
+            std::string slotName = slot.name;
+            std::string separator = regions.empty() ? "" : ", ";
+            regions += separator + R"({"name": ")" + slotName + R"(", "xy": [0, 0], "size": [16, 16]})";
+            slotList +=
+                separator + R"({"name": ")" + slotName + R"(", "bone": "root", "attachment": ")" + slotName + R"("})";
+            skin += separator + "\"" + slotName + R"(": {")" + slotName + R"(": {"kind": "region", "x": )" +
+                    std::to_string(slot.centre.x) + R"(, "y": )" + std::to_string(slot.centre.y) + R"(, "size": [)" +
+                    std::to_string(slot.size.width) + ", " + std::to_string(slot.size.height) + "]}}";
+        }
+        std::string page = std::filesystem::path(name).filename().string() + ".png";
+        folder.write(name + ".atlas", R"({"format": "atlas", "version": 1, "pages": [{"file": ")" + page +
+                                          R"(", "size": [16, 16], "regions": [)" + regions + "]}]}");
+        folder.write(name + ".json", R"({"format": "skeleton", "version": 1, "bones": [{"name": "root"}], "slots": [)" +
+                                         slotList + R"(], "skins": {"default": {)" + skin +
+                                         R"(}}, "animations": {"animation": {"bones": {"root": {"rotate": [)"
+                                         R"({"time": 0, "value": 0}, {"time": 1, "value": 0}]}}}}})");
+    }
+
     static std::string item(const std::string& category, int number) {
         return "content/dress_big/" + category + "/" + std::to_string(number) + ".png";
     }
@@ -55,28 +80,7 @@ private:
         }
     }
 
-    void writeModel() const {
-        picture("animation/dress/skeleton.png", 16, 16);
-        std::string regions, slots, skin;
-        for (const Slot& slot : kSlots) {
-            std::string name = slot.name;
-            std::string separator = regions.empty() ? "" : ", ";
-            regions += separator + R"({"name": ")" + name + R"(", "xy": [0, 0], "size": [16, 16]})";
-            slots += separator + R"({"name": ")" + name + R"(", "bone": "root", "attachment": ")" + name + R"("})";
-            skin += separator + "\"" + name + R"(": {")" + name + R"(": {"kind": "region", "x": )" +
-                    std::to_string(slot.centre.x) + R"(, "y": )" + std::to_string(slot.centre.y) + R"(, "size": [)" +
-                    std::to_string(slot.size.width) + ", " + std::to_string(slot.size.height) + "]}}";
-        }
-        folder_.write("animation/dress/skeleton.atlas",
-                      R"({"format": "atlas", "version": 1, "pages": [{"file": "skeleton.png", "size": [16, 16], )"
-                      R"("regions": [)" +
-                          regions + "]}]}");
-        folder_.write("animation/dress/skeleton.json",
-                      R"({"format": "skeleton", "version": 1, "bones": [{"name": "root"}], "slots": [)" + slots +
-                          R"(], "skins": {"default": {)" + skin +
-                          R"(}}, "animations": {"animation": {"bones": {"root": {"rotate": [)"
-                          R"({"time": 0, "value": 0}, {"time": 1, "value": 0}]}}}}})");
-    }
+    void writeModel() const { writeSkeleton(folder_, "animation/dress/skeleton", kSlots); }
 
     support::TempFolder folder_;
 };
