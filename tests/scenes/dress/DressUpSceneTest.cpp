@@ -18,7 +18,9 @@
 #include "engine/animation/SkeletonNode.h"
 #include "engine/animation/Slot.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Ptr.h"
 #include "engine/core/UserDefault.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/particles/ParticleSystem.h"
@@ -59,6 +61,7 @@ struct Visit {
     bool makeUp = false;     // a face from the make-up step
     int hair = -1;           // a style from the hair step
     bool moreGames = false;  // the more-games page is open
+    bool waitForEntrance = true;
 };
 
 class DressUpSceneTest : public ::testing::Test {
@@ -87,12 +90,12 @@ protected:
             data->setupDressDataMap();
             data->setDressDataByName("hair", visit.hair);
             data->setonMoreGame(visit.moreGames);
-            data->setMakesprite(visit.makeUp ? engine::Sprite::create(WardrobePack::item("hair", 1)) : nullptr);
+            data->setMakesprite(visit.makeUp ? engine::Sprite::create(WardrobePack::kFace) : nullptr);
             return DressUpScene::scene();
         };
         auto player = std::make_unique<Player>(options);
         scene_ = player->waitFor<DressUpScene>();
-        player->wait(kEntranceSeconds);
+        if (visit.waitForEntrance) player->wait(kEntranceSeconds);
         return player;
     }
 
@@ -148,6 +151,26 @@ protected:
     support::TempFolder emptyPack_;
     DressUpScene* scene_ = nullptr;
 };
+
+// She stands alone for two seconds, then the tabs come in; only once they are in does a touch count.
+TEST_F(DressUpSceneTest, TheTabsComeInAfterTwoSecondsAndAnswerAfterFour) {
+    auto player = enter({.waitForEntrance = false});
+    ASSERT_TRUE(scene_);
+    engine::Node* rail = player->find("Image_1");
+    ASSERT_TRUE(rail);
+    player->wait(1.9f);
+    EXPECT_FALSE(rail->isVisible());
+    player->wait(0.2f);
+    EXPECT_TRUE(rail->isVisible());
+    player->wait(1);
+    player->tap("top");
+    EXPECT_FALSE(player->find<engine::ui::CheckBox>("top")->isSelected()) << "still locked at three seconds";
+    EXPECT_THAT(player->soundsPlayed(), Not(Contains(kPickSound)));
+    player->wait(1);
+    player->tap("top");
+    EXPECT_TRUE(player->find<engine::ui::CheckBox>("top")->isSelected());
+    EXPECT_THAT(player->soundsPlayed(), Contains(kPickSound));
+}
 
 TEST_F(DressUpSceneTest, EveryCategoryIsPickedByTouch) {
     struct Case {
@@ -316,6 +339,21 @@ TEST_F(DressUpSceneTest, SheComesInWithTheFaceAndHairOfTheEarlierSteps) {
             EXPECT_TRUE(shows(category, WardrobePack::item(category, 1))) << category;
         }
     }
+}
+
+// The make-up canvas of the earlier step is drawn bottom-up; on the model it must stand the right way round.
+TEST_F(DressUpSceneTest, TheFaceFromTheMakeUpStepStandsUpright) {
+    auto player = enter({.makeUp = true});
+    ASSERT_TRUE(scene_);
+    engine::Rect face = slot("model/makeup")->getCorners().toRect();
+    engine::Ptr<engine::Image> pixels = player->readPixels(face);
+    ASSERT_TRUE(pixels);
+    auto colourAt = [&](int row) {
+        const uint8_t* pixel = pixels->getData() + (row * pixels->getWidth() + pixels->getWidth() / 2) * 4;
+        return std::vector<int>{pixel[0], pixel[1], pixel[2]};
+    };
+    EXPECT_EQ(colourAt(10), (std::vector<int>{255, 0, 0})) << "red on top";
+    EXPECT_EQ(colourAt(pixels->getHeight() - 10), (std::vector<int>{0, 0, 255})) << "blue below";
 }
 
 TEST_F(DressUpSceneTest, NextOnlyOnReleaseStoresTheStepAndGoesToTheMap) {

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Ptr.h"
+#include "engine/graphics/Image.h"
 #include "scenes/ShellPack.h"
 #include "support/TempFolder.h"
 
@@ -28,6 +34,9 @@ public:
         {"model/makeup", {0, 800}, {120, 120}},
     };
     static constexpr int kHairStyles = 4;
+    // What the make-up step hands on: red above, blue below, so that a face upside down shows.
+    static constexpr const char* kFace = "content/test/face.png";
+    static constexpr int kFaceSize = 120;
 
     WardrobePack() {
         writeModel();
@@ -37,6 +46,7 @@ public:
             picture("content/dress_big/hair/" + std::to_string(style) + ".png", 8, 8);
         }
         folder_.write("sound/ui/button_next.mp3", ShellPack::silentMp3(0.3));
+        writeFace();
     }
 
     const std::string& path() const { return folder_.path(); }
@@ -78,6 +88,20 @@ private:
             picture(item(category, number), 8, 8);
             picture("content/dress/" + category + "/" + std::to_string(number) + ".png", 100, 100);
         }
+    }
+
+    void writeFace() const {
+        std::vector<uint8_t> bytes;
+        for (int y = 0; y < kFaceSize; ++y) {
+            for (int x = 0; x < kFaceSize; ++x) {
+                bool top = y < kFaceSize / 2;
+                bytes.insert(bytes.end(), {uint8_t(top ? 255 : 0), 0, uint8_t(top ? 0 : 255), 255});
+            }
+        }
+        engine::Ptr<engine::Image> image = engine::Image::create();
+        folder_.write(kFace, "");
+        EXPECT_TRUE(image->initWithRawData(bytes.data(), bytes.size(), kFaceSize, kFaceSize));
+        EXPECT_TRUE(image->saveToFile(folder_ / kFace, false));
     }
 
     void writeModel() const { writeSkeleton(folder_, "animation/dress/skeleton", kSlots); }
