@@ -118,10 +118,10 @@ engine::Scene* DressUpScene::scene() {
     return scene;
 }
 
-DressUpScene::DressUpScene() : engineGeneration_(engine::Director::currentGeneration()) {}
+DressUpScene::DressUpScene() : engineGeneration(engine::Director::currentGeneration()) {}
 
 DressUpScene::~DressUpScene() {
-    if (engine::Director::isAlive(engineGeneration_)) {
+    if (engine::Director::isAlive(engineGeneration)) {
         engine::Director::getInstance()->getTextureCache()->removeUnusedTextures();
     }
 }
@@ -345,7 +345,7 @@ void DressUpScene::keepOutfitWhole(const std::string& picked) {
     } else if (isOutfitPiece(picked)) {
         data->setDressDataByName("dress", -1);
         const char* other = otherPiece(picked);
-        if (data->getDressDataByName(other) == -1) data->setDressDataByName(other, static_cast<int>(worn_[other]));
+        if (data->getDressDataByName(other) == -1) data->setDressDataByName(other, static_cast<int>(wornPieces[other]));
     }
 }
 
@@ -385,7 +385,7 @@ void DressUpScene::changeClothes(const std::string& type, long index, bool) {
     if (texture) {
         scribble::SpineUtils::changeDisplay(model, type, texture);
         slotShow(type, true);
-        if (isOutfitPiece(type)) worn_[type] = index;
+        if (isOutfitPiece(type)) wornPieces[type] = index;
         playParticleEffect(type);
     } else {
         slotShow(type, false);

@@ -87,9 +87,9 @@ private:
     bool firstEnter = true;
     bool particlePlaying = false;
     bool voicePlaying = false;
-    unsigned engineGeneration_ = 0;
+    unsigned engineGeneration = 0;
     // What the top and the bottom show: after a dress, the one that was not picked comes back as it was.
-    std::map<std::string, long> worn_{{"top", 1}, {"botum", 1}};
+    std::map<std::string, long> wornPieces{{"top", 1}, {"botum", 1}};
 };
 
 }  // namespace scenes

@@ -56,7 +56,6 @@ constexpr float kEntranceSeconds = 4.1f;
 constexpr float kTabSeconds = 1.5f;  // the drawer slides in and the grid scrolls to its first cells
 
 struct Visit {
-    bool wardrobe = true;    // the stand-in wardrobe in front of the real pack
     bool emptyPack = false;  // nothing at all: no layout, no model, no sounds
     bool makeUp = false;     // a face from the make-up step
     int hair = -1;           // a style from the hair step
@@ -80,7 +79,7 @@ protected:
         Player::Options options;
         options.designSize = {640, 960};
         if (visit.emptyPack) options.contentFolder = emptyPack_.path();
-        std::string front = visit.wardrobe && !visit.emptyPack ? wardrobe_.path() : "";
+        std::string front = visit.emptyPack ? "" : wardrobe_.path();
         options.firstScene = [visit, front] {
             std::vector<std::string> paths = {"ui", "content", "studio", "sound", "particle"};
             if (!front.empty()) paths.insert(paths.begin(), front);
