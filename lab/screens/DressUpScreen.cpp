@@ -14,8 +14,9 @@
 namespace lab {
 
 namespace {
-constexpr float kEntrance = 4.2f;  // the tabs come in after two seconds and the screen unlocks after four
-constexpr float kTabsComing = 2.3f;
+constexpr float kEntrance = 4.2f;    // the tabs come in after two seconds and the screen unlocks after four
+constexpr float kBarPeeking = 2.3f;  // the bar's settings list peeks out as the tabs wait
+constexpr float kTabsComing = 2.9f;
 constexpr float kDrawerIn = 1.5f;
 constexpr float kSparkling = 0.4f;
 constexpr float kSettled = 2.2f;
@@ -55,7 +56,8 @@ std::vector<Step> wear(const std::vector<std::pair<const char*, long>>& outfit, 
 
 bool addDressUp() {
     std::vector<ScreenState> states = {
-        {"arriving", {steps::wait(kTabsComing)}},
+        {"bar-peeking", {steps::wait(kBarPeeking)}},
+        {"tabs-coming", {steps::wait(kTabsComing)}},
         {"entered", {steps::wait(kEntrance)}},
         {"dress-sparkling", wear({{"dress", 3}}, kSparkling + 0.4f)},
         {"dress-settled", wear({{"dress", 3}}, kSettled)},
