@@ -12,6 +12,7 @@
 #include "engine/actions/TransformActions.h"
 #include "engine/animation/SkeletonNode.h"
 #include "engine/animation/Slot.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserDefault.h"
 #include "engine/graphics/RenderTexture.h"
@@ -134,9 +135,13 @@ bool DressUpScene::init() {
 }
 
 void DressUpScene::initModel() {
-    model = engine::SkeletonNode::createWithFile(kSkeleton, kAtlas, 1.0f);
+    // A pack without the model still plays the step: the tabs, the drawer and Next work on an empty stage.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (files->isFileExist(kSkeleton) && files->isFileExist(kAtlas)) {
+        model = engine::SkeletonNode::createWithFile(kSkeleton, kAtlas, 1.0f);
+    }
     if (!model) {
-        ENGINE_ERROR("no dress-up model %s", kSkeleton);
+        ENGINE_WARN("no dress-up model %s", kSkeleton);
         return;
     }
     model->addAnimation(0, kAnimation, false, 0);

@@ -430,7 +430,7 @@ TEST_F(DressUpSceneTest, WithoutItsContentTheSceneStillLetsTheChildLeave) {
     auto player = enter({.emptyPack = true});
     ASSERT_TRUE(scene_);
     EXPECT_FALSE(scene_->getModel());
-    EXPECT_EQ(log.count(engine::LogLevel::Error, "animation/dress/skeleton.json"), 1);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning, "animation/dress/skeleton.json"), 1);
     scene_->changeClothes("top", 2, true);
     scene_->playParticleEffect("bag");
     player->pressBack();
