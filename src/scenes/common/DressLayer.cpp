@@ -116,8 +116,8 @@ void DressLayer::changeSkinWithScale(const std::string& name, engine::Sprite* sp
     if (!model) ENGINE_LOG("%s", kNoMakeUpModel);
 }
 
-// Part i of an item goes on slot "TYPE_i", from "ROOT/TYPE/INDEX_i.png"; part 1 may also be "ROOT/TYPE/INDEX.png".
-// The parts end at the first slot the model does not have.
+// Piece i of an item goes on slot "TYPE_i", from "ROOT/TYPE/INDEX_i.png"; piece 1 may also be "ROOT/TYPE/INDEX.png".
+// The pieces end at the first slot the model does not have.
 void DressLayer::changeClothes(const std::string& type, long index, std::string defaultPath) {
     if (!model) {
         engine::assertFailed(kNoModel);
