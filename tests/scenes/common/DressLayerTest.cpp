@@ -115,14 +115,14 @@ TEST_F(DressLayerTest, AnItemGoesOnEveryNumberedSlotOfItsCategory) {
         const char* category;
         long number;
         std::string defaultPath;
-        const char* part1;  // what each slot shows afterwards
-        const char* part2;
+        const char* piece1;  // what each slot shows afterwards
+        const char* piece2;
     };
     const Case cases[] = {
         {"a picture for each part", "top", 3, "", "content/dress/top/3_1.png", "content/dress/top/3_2.png"},
-        {"one picture for the whole item: part 2 keeps what it had", "top", 4, "", "content/dress/top/4.png",
+        {"one picture for the whole item: piece 2 keeps what it had", "top", 4, "", "content/dress/top/4.png",
          "content/dress/top/3_2.png"},
-        {"part 2 only, no default: part 1 keeps what it had", "top", 6, "", "content/dress/top/4.png",
+        {"piece 2 only, no default: piece 1 keeps what it had", "top", 6, "", "content/dress/top/4.png",
          "content/dress/top/6_2.png"},
         {"nothing of its own: the default on both", "top", 9, "content/plain.png", "content/plain.png",
          "content/plain.png"},
@@ -135,8 +135,8 @@ TEST_F(DressLayerTest, AnItemGoesOnEveryNumberedSlotOfItsCategory) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.story);
         layer_->changeClothes(c.category, c.number, c.defaultPath);
-        EXPECT_EQ(shown("top_1"), picture(c.part1));
-        EXPECT_EQ(shown("top_2"), picture(c.part2));
+        EXPECT_EQ(shown("top_1"), picture(c.piece1));
+        EXPECT_EQ(shown("top_2"), picture(c.piece2));
     }
     layer_->changeClothes("shoes", 2, "");
     EXPECT_EQ(shown("shoes_1"), picture("content/dress/shoes/2_1.png"));
