@@ -15,6 +15,7 @@
 #include "navigation/RouteTable.h"
 #include "navigation/loading/SceneController.h"
 #include "platform/ads/AdsManager.h"
+#include "scenes/dress/DressUpScene.h"
 #include "scenes/hair/HairScene.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/map/MapScene.h"
@@ -37,6 +38,7 @@ void GameApplication::fillRoutes() {
     RouteTable::set(Route::Map, scenes::MapScene::scene);
     RouteTable::set(Route::Story, scenes::StoryScene::scene);
     RouteTable::set(Route::Hair, scenes::HairScene::scene);
+    RouteTable::set(Route::Dress, scenes::DressUpScene::scene);
 }
 
 void GameApplication::useGameSearchPaths() {
