@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "scenes/spa/GameLayer.h"
 #include "scenes/spa/SpaScene.h"
 #include "support/Player.h"
+#include "engine/input/EventDispatcher.h"
+#include "tools/core/LogicData.h"
 #include "tools/core/Tool.h"
 #include "tools/core/ToolPageControl.h"
 #include "widgets/Fingers.h"
@@ -96,11 +99,18 @@ protected:
         turnTo(page);
         tools::Tool* used = tool(page, index);
         ASSERT_TRUE(used) << page << "," << index;
-        fingers->down(1, centreOf(used->getNormalSprite()));
+        liftOut(used);
         for (engine::Vec2 target : targets) fingers->move(1, fingerFor(used, target));
         if (holdAtEnd > 0) player->wait(holdAtEnd);
         fingers->up(1, fingerFor(used, targets.back()));
         player->wait(0.6f);
+    }
+
+    // A finger that leaves the tray steeply takes the tool rather than turning the pages.
+    void liftOut(tools::Tool* used) {
+        engine::Vec2 start = centreOf(used->getNormalSprite());
+        fingers->down(1, start);
+        fingers->move(1, start + engine::Vec2{0, 40});
     }
 
     // Back and forth across a rectangle, `moves` points in all.
@@ -158,7 +168,7 @@ protected:
         engine::Rect face{230, 430, 240, 340};
         tools::Tool* brush = tool(scenes::SpaScene::kMaskPage, 1);
         turnTo(scenes::SpaScene::kMaskPage);
-        fingers->down(1, centreOf(brush->getNormalSprite()));
+        liftOut(brush);
         for (engine::Vec2 point : zigzag(face, moves)) fingers->move(1, point);
         fingers->up(1, {300, 600});
         player->wait(0.6f);
@@ -172,6 +182,14 @@ protected:
             if (T* found = findIn<T>(child.get())) return found;
         }
         return nullptr;
+    }
+
+    template <typename T>
+    static int findAll(engine::Node* node) {
+        if (!node) return 0;
+        int found = dynamic_cast<T*>(node) ? 1 : 0;
+        for (const auto& child : node->getChildren()) found += findAll<T>(child.get());
+        return found;
     }
 
     int timesPlayed(const std::string& path) const {
