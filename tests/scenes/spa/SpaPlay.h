@@ -39,14 +39,19 @@ protected:
             const std::string& fixture = pack.fillGaps(files->getContentRoot());
             files->setSearchPaths({"ui", "content", "studio", "sound", "particle", fixture});
             framework::CMVisibleRect::setupVisibleRect(640, 960);
-            return scenes::SpaScene::scene();
+            return firstScene();
         };
         player = std::make_unique<support::Player>(options);
         ASSERT_TRUE(player->isReady());
-        spa = player->waitFor<scenes::SpaScene>();
-        ASSERT_TRUE(spa);
         fingers = std::make_unique<widgets_test::Fingers>(*player);
+        if (!startsOnTheMap) {
+            spa = player->waitFor<scenes::SpaScene>();
+            ASSERT_TRUE(spa);
+        }
     }
+
+    virtual engine::Scene* firstScene() { return scenes::SpaScene::scene(); }
+    bool startsOnTheMap = false;
 
     void TearDown() override {
         fingers.reset();

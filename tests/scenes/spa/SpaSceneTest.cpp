@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SpaPlay.h"
+#include "app/GameApplication.h"
 #include "engine/core/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "scenes/map/MapScene.h"
@@ -321,6 +322,33 @@ TEST_F(SpaSceneTest, TheMaskNeedsTwoHundredStrokesOnTheFace) {
     EXPECT_FALSE(spa->isClockRunning());
     spreadMask(1);
     EXPECT_TRUE(spa->isClockRunning());
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own routes, from the map's first point.
+class SpaFromTheMapTest : public SpaPlay {
+protected:
+    SpaFromTheMapTest() { startsOnTheMap = true; }
+
+    engine::Scene* firstScene() override {
+        app::GameApplication::fillRoutes();
+        engine::UserDefault::getInstance()->setBoolForKey("MAP_LEVEL_1", true);
+        scenes::MapScene::_firstIn = false;
+        return scenes::MapScene::scene();
+    }
+};
+
+TEST_F(SpaFromTheMapTest, TheMapsFirstPointOpensTheSpa) {
+    ASSERT_TRUE(player->waitFor<scenes::MapScene>());
+    player->wait(8.5f);  // the first visit of the map holds the points back a moment
+    player->tap("map_point_1");
+    spa = player->waitFor<scenes::SpaScene>();
+    ASSERT_TRUE(spa);
+    waitForTheTray();
+    EXPECT_EQ(player->musicPath(), "sound/bgm/spa.mp3");
 }
 
 }  // namespace
