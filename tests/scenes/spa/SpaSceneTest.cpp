@@ -8,6 +8,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "scenes/map/MapScene.h"
+#include "tools/logics/MySpineLogic_Pop.h"
 
 using ::testing::Contains;
 using ::testing::IsEmpty;
@@ -93,6 +94,19 @@ using scenes::SpaScene;
 
 constexpr const char* kClock = "sound/spa/clock.mp3";
 constexpr const char* kStirring = "sound/tool/Liquid mixing.mp3";
+
+TEST_F(SpaSceneTest, TurningThePageTakesTheFoamAwayAndOpensHerEyes) {
+    waitForTheTray();
+    stroke(1, 1, zigzag(slotRect("bubblerange2"), 10));
+    auto* foam = dynamic_cast<tools::MySpineLogic_Pop*>(tool(1, 2)->getLogic());
+    stroke(1, 2, zigzag(slotRect("washing_position2"), 10));
+    ASSERT_TRUE(foam);
+    EXPECT_FALSE(foam->getBubbles().empty());
+    EXPECT_EQ(alpha("close_eye"), 1.0f);
+    turnTo(2);
+    EXPECT_TRUE(foam->getBubbles().empty());
+    EXPECT_EQ(alpha("close_eye"), 0.0f);
+}
 
 TEST_F(SpaSceneTest, ClosingTheFruitGameLeavesTheBrushCoveredAndTheNextTapOpensAnother) {
     waitForTheTray();
