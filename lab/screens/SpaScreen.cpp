@@ -108,7 +108,9 @@ Step withGame(const char* what, std::function<void(support::Player&, scenes::Gam
     });
 }
 
-std::vector<Step> guideGone() { return {steps::wait(kGuideGone), steps::wait(kTrayBack)}; }
+std::vector<Step> guideGone() {
+    return {steps::wait(kGuideGone), steps::wait(kTrayBack)};
+}
 
 const std::vector<Step> kFoam{useTool(1, 1, across("bubblerange2")), useTool(1, 2, across("washing_position2"))};
 const std::vector<Step> kCloseUp{turnTo(3), useTool(3, 1, onto("acne4"))};
@@ -130,25 +132,24 @@ const std::vector<Step> kBlending{withGame("start the blender",
                                            }),
                                   steps::wait(1.0f)};
 const std::vector<Step> kYogurtOffered{steps::wait(5.4f)};
-const std::vector<Step> kStirring{withGame("pour the yogurt",
-                                           [](support::Player& player, scenes::GameLayer& game) {
-                                               if (game.getYogurt() && game.getBowlFruit())
-                                                   player.drag(centreOf(game.getYogurt()),
-                                                               centreOf(game.getBowlFruit()), 0.4f);
-                                               player.wait(3.7f);
-                                               if (game.getStick()) {
-                                                   engine::Vec2 at = centreOf(game.getStick());
-                                                   player.drag(at, at + engine::Vec2{30, 10}, 0.5f);
-                                               }
-                                           })};
-const std::vector<Step> kWon{withGame("stir the mix", [](support::Player& player, scenes::GameLayer& game) {
-                                 if (!game.getStick()) return;
-                                 engine::Vec2 at = centreOf(game.getStick());
-                                 player.drag(at, at + engine::Vec2{-40, 0}, 1.2f);
-                             }),
+const std::vector<Step> kStirring{withGame("pour the yogurt", [](support::Player& player, scenes::GameLayer& game) {
+    if (game.getYogurt() && game.getBowlFruit())
+        player.drag(centreOf(game.getYogurt()), centreOf(game.getBowlFruit()), 0.4f);
+    player.wait(3.7f);
+    if (game.getStick()) {
+        engine::Vec2 at = centreOf(game.getStick());
+        player.drag(at, at + engine::Vec2{30, 10}, 0.5f);
+    }
+})};
+const std::vector<Step> kWon{withGame("stir the mix",
+                                      [](support::Player& player, scenes::GameLayer& game) {
+                                          if (!game.getStick()) return;
+                                          engine::Vec2 at = centreOf(game.getStick());
+                                          player.drag(at, at + engine::Vec2{-40, 0}, 1.2f);
+                                      }),
                              steps::wait(0.5f)};
-const std::vector<Step> kMaskOn{steps::wait(4.5f), withSpa("spread the mask", [](support::Player& player,
-                                                                                   scenes::SpaScene& spa) {
+const std::vector<Step> kMaskOn{steps::wait(4.5f),
+                                withSpa("spread the mask", [](support::Player& player, scenes::SpaScene& spa) {
                                     tools::Tool* brush = spa.getPageControl()->getTool(scenes::SpaScene::kMaskPage, 1);
                                     if (!brush) return;
                                     engine::Vec2 from = centreOf(brush->getNormalSprite());

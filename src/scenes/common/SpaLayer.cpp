@@ -32,13 +32,21 @@ SpaLayer::~SpaLayer() {
     }
 }
 
-bool SpaLayer::isEngineAlive() const { return engine::Director::isAlive(engineGeneration_); }
+bool SpaLayer::isEngineAlive() const {
+    return engine::Director::isAlive(engineGeneration_);
+}
 
-bool SpaLayer::initWithCSBFile(const std::string& csb) { return setUp(StudioLayer::initWithCSBFile(csb)); }
+bool SpaLayer::initWithCSBFile(const std::string& csb) {
+    return setUp(StudioLayer::initWithCSBFile(csb));
+}
 
-bool SpaLayer::initWithFile(const std::string& json) { return setUp(StudioLayer::initWithFile(json)); }
+bool SpaLayer::initWithFile(const std::string& json) {
+    return setUp(StudioLayer::initWithFile(json));
+}
 
-bool SpaLayer::initWithNoFile() { return setUp(CFLayer::init()); }
+bool SpaLayer::initWithNoFile() {
+    return setUp(CFLayer::init());
+}
 
 // The model is built and prepared before anything else of the derived screen, its tools included.
 bool SpaLayer::setUp(bool initialised) {
@@ -81,7 +89,9 @@ void SpaLayer::onEnter() {
     manager->setToolNotUseCallback([this](tools::Tool* tool) { toolCanNotUse(tool); });
 }
 
-void SpaLayer::onExit() { CFLayer::onExit(); }
+void SpaLayer::onExit() {
+    CFLayer::onExit();
+}
 
 void SpaLayer::toolBegin(tools::Tool* tool) {
     if (!touchTool(tool)) tools::ToolManager::getInstance()->toolExitUse();
@@ -139,7 +149,9 @@ void SpaLayer::fadeBoneSkinOut(const std::string& slot, float seconds) {
     if (isBoneShow(slot)) fadeSlotInSteps(slot, seconds, +1);
 }
 
-void SpaLayer::fadeBoneSkinIn(const std::string& slot, float seconds) { fadeSlotInSteps(slot, seconds, -1); }
+void SpaLayer::fadeBoneSkinIn(const std::string& slot, float seconds) {
+    fadeSlotInSteps(slot, seconds, -1);
+}
 
 // A slot the model lacks is left alone, by both fades.
 void SpaLayer::fadeSlotInSteps(const std::string& slot, float seconds, float direction) {

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/animation/SkeletonNode.h"
 #include "engine/core/Ptr.h"
 #include "engine/input/EventListenerCustom.h"
-#include "engine/animation/SkeletonNode.h"
-#include "tools/core/ToolPageControl.h"
 #include "framework/layers/StudioLayer.h"
+#include "tools/core/ToolPageControl.h"
 
 namespace engine {
 class EventCustom;

@@ -59,7 +59,9 @@ constexpr const char* kBlenderSound = "sound/tool/stir_machine1.mp3";
 constexpr const char* kPourSound = "sound/tool/add_water.mp3";
 constexpr const char* kStirSound = "sound/tool/Liquid mixing.mp3";
 
-std::string food(const std::string& name) { return kFolder + name; }
+std::string food(const std::string& name) {
+    return kFolder + name;
+}
 
 engine::Action* loopOf(const std::string& base) {
     auto* frames = engine::Animation::createWithFiles(
@@ -71,7 +73,9 @@ engine::Action* after(float seconds, std::function<void()> call) {
     return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(call)));
 }
 
-framework::CMAudioUtil* audio() { return framework::CMAudioUtil::getInstance(); }
+framework::CMAudioUtil* audio() {
+    return framework::CMAudioUtil::getInstance();
+}
 }  // namespace
 
 GameLayer* GameLayer::create() {
@@ -131,7 +135,9 @@ bool GameLayer::initAll() {
     return true;
 }
 
-float GameLayer::panelWidth() const { return panel->getContentSize().width; }
+float GameLayer::panelWidth() const {
+    return panel->getContentSize().width;
+}
 
 void GameLayer::addTable() {
     engine::Sprite* table = engine::Sprite::create(food("table.png"));
@@ -161,8 +167,8 @@ void GameLayer::addFruits() {
     for (int i = 0; i < static_cast<int>(kFruitNames.size()); ++i) {
         widgets::MoveSprite* fruit = widgets::MoveSprite::create(food(std::string(kFruitNames[i]) + "_d.png"));
         if (!fruit) continue;
-        fruit->setPosition(
-            {static_cast<float>(i % kFruitsPerRow) * kFruitGap + kFruitLeft, kFruitTop - (i / kFruitsPerRow) * kFruitRowGap});
+        fruit->setPosition({static_cast<float>(i % kFruitsPerRow) * kFruitGap + kFruitLeft,
+                            kFruitTop - (i / kFruitsPerRow) * kFruitRowGap});
         panel->addChild(fruit);
         fruit->savePosition();
         fruit->setName(kFruitNames[i]);
@@ -192,7 +198,9 @@ void GameLayer::touchMoved(widgets::MoveSprite* sprite, int tag) {
     }
 }
 
-void GameLayer::touchEnded(widgets::MoveSprite* sprite, int tag) { stopStirSound(); }
+void GameLayer::touchEnded(widgets::MoveSprite* sprite, int tag) {
+    stopStirSound();
+}
 
 void GameLayer::dropFruit(widgets::MoveSprite* fruit) {
     auto it = std::find_if(fruits.begin(), fruits.end(), [fruit](const auto& f) { return f.get() == fruit; });
@@ -358,11 +366,12 @@ void GameLayer::closeLayer(bool done) {
     if (closing_) return;
     closing_ = true;
     if (closeButton) closeButton->setTouchEnabled(false);
-    panel->runAction(engine::Sequence::create(engine::ScaleTo::create(kCloseSeconds, 0), engine::CallFunc::create([this, done] {
-                                                  engine::Ptr<GameLayer> self = this;
-                                                  if (gameDone) gameDone(done);
-                                                  removeFromParent();
-                                              })));
+    panel->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(kCloseSeconds, 0), engine::CallFunc::create([this, done] {
+                                     engine::Ptr<GameLayer> self = this;
+                                     if (gameDone) gameDone(done);
+                                     removeFromParent();
+                                 })));
 }
 
 void GameLayer::onExit() {
@@ -370,6 +379,8 @@ void GameLayer::onExit() {
     LayerColor::onExit();
 }
 
-void GameLayer::runOn(engine::Node* node, engine::Action* action) { (node ? node : panel.get())->runAction(action); }
+void GameLayer::runOn(engine::Node* node, engine::Action* action) {
+    (node ? node : panel.get())->runAction(action);
+}
 
 }  // namespace scenes

@@ -47,8 +47,8 @@ constexpr const char* kMist = "particle/hairsalon/spray_3.plist";
 constexpr engine::Vec2 kMistAt{355, 540};
 constexpr const char* kClockSound = "sound/spa/clock.mp3";
 // What the clean face no longer shows, in the order it goes.
-constexpr std::array kBlemishes{"acne4", "acne5", "acne6", "dirty2", "freckles2", "liphair2", "mixbrow3", "mixbrow4",
-                                "blackeye2"};
+constexpr std::array kBlemishes{"acne4",    "acne5",    "acne6",    "dirty2",   "freckles2",
+                                "liphair2", "mixbrow3", "mixbrow4", "blackeye2"};
 constexpr const char* kNext = "btn_next";
 constexpr float kPulseSeconds = 0.8f, kPulseHigh = 1.2f, kPulseLow = 1.0f;
 }  // namespace
@@ -116,13 +116,13 @@ void SpaScene::uncoverMaskBrush(tools::Tool* brush) {
             if (auto* logic = dynamic_cast<tools::SpineLogic1_Spa*>(tool->getLogic())) logic->paintFlag = true;
             if (tool->getUseSprite()) tool->getUseSprite()->setTexture(kLoadedBrush);
         };
-        dipped->runAction(engine::Sequence::create(
-            engine::Spawn::create(engine::MoveBy::create(kDipSeconds, kDipLift),
-                                  engine::RotateBy::create(kDipSeconds, kDipTurn)),
-            engine::CallFunc::create(loaded),
-            engine::Spawn::create(engine::MoveBy::create(kDipSeconds, -kDipLift),
-                                  engine::RotateBy::create(kDipSeconds, -kDipTurn)),
-            engine::CallFunc::create(ready)));
+        dipped->runAction(
+            engine::Sequence::create(engine::Spawn::create(engine::MoveBy::create(kDipSeconds, kDipLift),
+                                                           engine::RotateBy::create(kDipSeconds, kDipTurn)),
+                                     engine::CallFunc::create(loaded),
+                                     engine::Spawn::create(engine::MoveBy::create(kDipSeconds, -kDipLift),
+                                                           engine::RotateBy::create(kDipSeconds, -kDipTurn)),
+                                     engine::CallFunc::create(ready)));
     };
     runAction(engine::Sequence::create(engine::DelayTime::create(kUncoverDelay), engine::CallFunc::create(dip)));
 }

@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/UserDefault.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/input/Event.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/input/Event.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -23,9 +23,9 @@
 #include "framework/helpers/CMVisibleRect.h"
 #include "navigation/SceneEnterController.h"
 #include "navigation/UIButtonLayer.h"
-#include "scenes/spa/GameLayer.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/analytics/Analytics.h"
+#include "scenes/spa/GameLayer.h"
 #include "scribble/ScribbleSpineNode.h"
 #include "state/GameData.h"
 #include "tools/core/LogicData.h"
@@ -78,8 +78,8 @@ constexpr const char* kWater = "dropwater";
 constexpr const char* kDirt = "dirty2";
 constexpr const char* kFacialMask = "facial_mask2";
 // Hidden until a tool puts them on.
-constexpr std::array kHiddenAtStart{"mask", "nosepaste2", "bubblerange2", "washing_position2", "1", "2", "3",
-                                    "liphair2"};
+constexpr std::array kHiddenAtStart{"mask", "nosepaste2", "bubblerange2", "washing_position2", "1",
+                                    "2",    "3",          "liphair2"};
 
 // Where on the face the mask brush counts its strokes, in world points.
 constexpr engine::Rect kMaskArea{200, 400, 300, 400};
@@ -259,7 +259,9 @@ void SpaScene::playModelSoundByRandom(const std::vector<std::string>& files) {
     runAction(after(kVoiceGap, [this] { voiceBusy = false; }));
 }
 
-void SpaScene::closeEye() { setSlotAlpha(kClosedEyes, 1.0f); }
+void SpaScene::closeEye() {
+    setSlotAlpha(kClosedEyes, 1.0f);
+}
 
 void SpaScene::openEye() {
     engine::Slot* eyes = slot(kClosedEyes);
@@ -308,8 +310,8 @@ void SpaScene::toolEnd(tools::Tool* tool) {
         washAway(kWater);
         return;
     }
-    if (isTool(tool, kMaskBrush.page, kMaskBrush.index) && maskStrokes >= kMaskStrokesToFinish &&
-        !isClockRunning() && !facialMask_) {
+    if (isTool(tool, kMaskBrush.page, kMaskBrush.index) && maskStrokes >= kMaskStrokesToFinish && !isClockRunning() &&
+        !facialMask_) {
         startMaskClock();
     }
 }
@@ -353,7 +355,9 @@ void SpaScene::washAway(const std::string& slotName, std::function<void()> done)
     }
 }
 
-GameLayer* SpaScene::getMiniGame() const { return miniGame_.get(); }
+GameLayer* SpaScene::getMiniGame() const {
+    return miniGame_.get();
+}
 
 bool SpaScene::isTool(const tools::Tool* tool, int page, int index) const {
     return tool && tool == toolAt(page, index);
@@ -363,7 +367,9 @@ tools::Tool* SpaScene::toolAt(int page, int index) const {
     return pageControl ? pageControl->getTool(page, index) : nullptr;
 }
 
-engine::Slot* SpaScene::slot(const std::string& name) const { return model ? model->findSlot(name) : nullptr; }
+engine::Slot* SpaScene::slot(const std::string& name) const {
+    return model ? model->findSlot(name) : nullptr;
+}
 
 void SpaScene::setSlotAlpha(const std::string& name, float alpha) {
     if (engine::Slot* found = slot(name)) found->setAlpha(alpha);

@@ -2,9 +2,9 @@
 // off, the spots squeezed with two fingers under a magnifying glass, and the stray brow hairs plucked one by one.
 #include <algorithm>
 
+#include "engine/actions/ActionInstant.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
-#include "engine/actions/ActionInstant.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/DelayTime.h"
@@ -97,7 +97,9 @@ void detach(engine::Node* node) {
     if (node) node->removeFromParent();
 }
 
-framework::CMAudioUtil* audio() { return framework::CMAudioUtil::getInstance(); }
+framework::CMAudioUtil* audio() {
+    return framework::CMAudioUtil::getInstance();
+}
 }  // namespace
 
 void SpaScene::logicMove(engine::EventCustom* event) {
@@ -127,9 +129,10 @@ void SpaScene::applyNoseStrip(tools::Tool* tool, const std::string& name) {
         model->addChild(area);
         engine::WeakPtr<tools::Tool> held = tool;
         engine::WeakPtr<widgets::TouchLayer> heldArea = area;
-        area->setTouchEventCallBack([this, held, heldArea](widgets::TouchLayer*, widgets::TouchLayer::TouchEventType type) {
-            if (type == widgets::TouchLayer::ENDED && noseHintOn) peelNoseStrip(held.get(), heldArea.get());
-        });
+        area->setTouchEventCallBack(
+            [this, held, heldArea](widgets::TouchLayer*, widgets::TouchLayer::TouchEventType type) {
+                if (type == widgets::TouchLayer::ENDED && noseHintOn) peelNoseStrip(held.get(), heldArea.get());
+            });
         framework::UtilSet::getInstance()->delayInvoked(kHintDelay, this, [this](float) {
             hintAniamtion(kStrip);
             noseHintOn = true;
@@ -229,7 +232,8 @@ void SpaScene::playBrowToolAction(tools::Tool* tool) {
     engine::Sprite* use = tool ? tool->getUseSprite() : nullptr;
     audio()->playEffect(kPluckSound);
     if (!use) return;
-    auto* frames = engine::Animation::createWithFiles({kPluckFrames[0], kPluckFrames[1]}, kPluckFrameSeconds, kPluckLoops);
+    auto* frames =
+        engine::Animation::createWithFiles({kPluckFrames[0], kPluckFrames[1]}, kPluckFrameSeconds, kPluckLoops);
     frames->setRestoreOriginalFrame(true);
     use->runAction(engine::Animate::create(frames));
 }
@@ -277,14 +281,15 @@ void SpaScene::openAcneCloseUp(tools::Tool* tool, const std::string& name) {
         closeUpGlass_ = glass;
     }
 
-    widgets::TouchesLayer* pinch = widgets::TouchesLayer::create(
-        {quad.size.width + kPinchMargin, quad.size.height + kPinchMargin}, {0, 0, 0, 0});
+    widgets::TouchesLayer* pinch =
+        widgets::TouchesLayer::create({quad.size.width + kPinchMargin, quad.size.height + kPinchMargin}, {0, 0, 0, 0});
     pinch->setPosition(model->convertToNodeSpace(quad.centre));
     model->addChild(pinch);
     engine::WeakPtr<tools::Tool> held = tool;
-    pinch->setTouchEventCallBack([this, held, name](widgets::TouchesLayer* layer, widgets::TouchesLayer::TouchEventType type) {
-        if (type == widgets::TouchesLayer::ENDED && held) squeezeAcne(held.get(), name, layer);
-    });
+    pinch->setTouchEventCallBack(
+        [this, held, name](widgets::TouchesLayer* layer, widgets::TouchesLayer::TouchEventType type) {
+            if (type == widgets::TouchesLayer::ENDED && held) squeezeAcne(held.get(), name, layer);
+        });
 }
 
 void SpaScene::squeezeAcne(tools::Tool* tool, const std::string& name, widgets::TouchesLayer* pinch) {
@@ -303,7 +308,8 @@ void SpaScene::squeezeAcne(tools::Tool* tool, const std::string& name, widgets::
         addToContentLayer(hand, kHandZ);
         closeUpHand_ = hand;
         engine::WeakPtr<engine::Sprite> squeezing = hand;
-        hand->runAction(engine::Sequence::create(engine::DelayTime::create(kSqueezeWait), engine::CallFunc::create([squeezing] {
+        hand->runAction(engine::Sequence::create(engine::DelayTime::create(kSqueezeWait),
+                                                 engine::CallFunc::create([squeezing] {
                                                      if (squeezing) squeezing->setTexture(kHandSqueezing);
                                                  }),
                                                  engine::DelayTime::create(kSqueezeHold), pop));
@@ -324,7 +330,8 @@ void SpaScene::popAcne(tools::Tool* tool, const std::string& name, widgets::Touc
             pus->setScale(kPusBorn);
             addToContentLayer(pus, kPusZ, 0);
             pus->runAction(engine::Sequence::create(engine::ScaleTo::create(kPusGrowSeconds, kPusGrown),
-                                                    engine::FadeOut::create(kPusFadeSeconds), engine::RemoveSelf::create()));
+                                                    engine::FadeOut::create(kPusFadeSeconds),
+                                                    engine::RemoveSelf::create()));
         }
         spot->setAlpha(0.0f);
     }

@@ -27,15 +27,24 @@ public:
 
     // Drawing order, first behind.
     static constexpr SlotPlace kSlots[] = {
-        {"dirty2", 230, 380, 260, 300, 1},       {"freckles2", 235, 350, 50, 30, 1},
-        {"blackeye2", 235, 400, 220, 40, 1},     {"mixbrow3", 160, 470, 40, 20, 1},
-        {"mixbrow4", 310, 470, 40, 20, 1},       {"acne4", 150, 320, 24, 24, 1},
-        {"acne5", 320, 320, 24, 24, 1},          {"acne6", 235, 240, 24, 24, 1},
-        {"liphair2", 235, 290, 60, 20, 1},       {"close_eye", 235, 430, 220, 40, 0},
-        {"1", 230, 380, 260, 300, 1},            {"2", 230, 380, 260, 300, 1},
-        {"3", 230, 380, 260, 300, 1},            {"mask", 230, 380, 260, 300, 1},
-        {"facial_mask2", 230, 380, 260, 300, 1}, {"nosepaste2", 235, 350, 60, 40, 1},
-        {"dropwater", 230, 380, 260, 300, 0},    {"washing_position2", 230, 380, 260, 300, 1},
+        {"dirty2", 230, 380, 260, 300, 1},
+        {"freckles2", 235, 350, 50, 30, 1},
+        {"blackeye2", 235, 400, 220, 40, 1},
+        {"mixbrow3", 160, 470, 40, 20, 1},
+        {"mixbrow4", 310, 470, 40, 20, 1},
+        {"acne4", 150, 320, 24, 24, 1},
+        {"acne5", 320, 320, 24, 24, 1},
+        {"acne6", 235, 240, 24, 24, 1},
+        {"liphair2", 235, 290, 60, 20, 1},
+        {"close_eye", 235, 430, 220, 40, 0},
+        {"1", 230, 380, 260, 300, 1},
+        {"2", 230, 380, 260, 300, 1},
+        {"3", 230, 380, 260, 300, 1},
+        {"mask", 230, 380, 260, 300, 1},
+        {"facial_mask2", 230, 380, 260, 300, 1},
+        {"nosepaste2", 235, 350, 60, 40, 1},
+        {"dropwater", 230, 380, 260, 300, 0},
+        {"washing_position2", 230, 380, 260, 300, 1},
         {"bubblerange2", 230, 560, 300, 100, 1},
     };
 
@@ -85,8 +94,8 @@ private:
             std::string sep = i ? ", " : "";
             regions += sep + R"({"name": ")" + name + R"(", "xy": [)" + std::to_string(x) + ", " + std::to_string(y) +
                        R"(], "size": [8, 8]})";
-            bones += R"(, {"name": ")" + name + R"(", "parent": "root", "x": )" + std::to_string(s.x) +
-                     R"(, "y": )" + std::to_string(s.y) + "}";
+            bones += R"(, {"name": ")" + name + R"(", "parent": "root", "x": )" + std::to_string(s.x) + R"(, "y": )" +
+                     std::to_string(s.y) + "}";
             char colour[16];
             std::snprintf(colour, sizeof colour, "#ffffff%02x", static_cast<int>(s.alpha * 255));
             slots += sep + R"({"name": ")" + name + R"(", "bone": ")" + name + R"(", "attachment": ")" + name +
@@ -101,7 +110,8 @@ private:
                                     R"([{"time": 0, "value": 0}, {"time": 2, "value": 0}]}}}}})");
         folder_.write("animation/spa/skeleton.atlas",
                       R"({"format": "atlas", "version": 1, "pages": [{"file": "skeleton.png", "size": [128, 32], )"
-                      R"("regions": [)" + regions + "]}]}");
+                      R"("regions": [)" +
+                          regions + "]}]}");
         picture("animation/spa/skeleton.png", 128, 32);
     }
 
@@ -119,7 +129,8 @@ private:
     }
 
     void writeTargets() const {
-        for (const char* bubble : {"content/spa/1/bubble1.png", "content/spa/1/bubble2.png", "content/spa/1/bubble3.png"})
+        for (const char* bubble :
+             {"content/spa/1/bubble1.png", "content/spa/1/bubble2.png", "content/spa/1/bubble3.png"})
             picture(bubble, 60, 60);
         picture("content/spa/bubblerange2.png", 300, 100);
         picture("content/spa/washing_position2.png", 260, 300);

@@ -12,6 +12,7 @@
 #include "engine/animation/Slot.h"
 #include "engine/core/FileUtils.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/ui/Button.h"
 #include "framework/dialogs/GuideLayer.h"
 #include "framework/helpers/CMVisibleRect.h"
@@ -20,7 +21,6 @@
 #include "scenes/spa/GameLayer.h"
 #include "scenes/spa/SpaScene.h"
 #include "support/Player.h"
-#include "engine/input/EventDispatcher.h"
 #include "tools/core/LogicData.h"
 #include "tools/core/Tool.h"
 #include "tools/core/ToolPageControl.h"
@@ -62,7 +62,8 @@ protected:
     // The guide has had its say and the tray has come back to its first page, unlocked.
     void waitForTheTray() {
         ASSERT_TRUE(player->waitUntil([&] { return !guide(); }, 15));
-        ASSERT_TRUE(player->waitUntil([&] { return tray() && !tray()->isTouchLock() && tray()->getCurPageIndex() == 1; }));
+        ASSERT_TRUE(
+            player->waitUntil([&] { return tray() && !tray()->isTouchLock() && tray()->getCurPageIndex() == 1; }));
     }
 
     framework::GuideLayer* guide() const { return findIn<framework::GuideLayer>(player->runningScene()); }

@@ -75,7 +75,8 @@ TEST_F(SpaSceneTest, TheSpaIsPlayedByTouchFromTheGrubbyFaceToTheMap) {
     EXPECT_TRUE(tray()->isTouchLock());
     player->wait(scenes::SpaScene::kMaskSeconds + 0.5f);
     EXPECT_THAT(player->loopingEffects(), Not(Contains("sound/spa/clock.mp3")));
-    for (const char* blemish : {"dirty2", "freckles2", "blackeye2", "liphair2"}) EXPECT_EQ(alpha(blemish), 0.0f) << blemish;
+    for (const char* blemish : {"dirty2", "freckles2", "blackeye2", "liphair2"})
+        EXPECT_EQ(alpha(blemish), 0.0f) << blemish;
 
     auto* next = player->find<engine::ui::Button>("btn_next");
     ASSERT_TRUE(next);
@@ -163,7 +164,8 @@ TEST_F(SpaSceneTest, TheHundredthStirFinishesTheGameAndTheStirringPlaysOnlyWhile
     engine::Vec2 start = centreOf(game->getStick());
     fingers->down(1, start);
     EXPECT_THAT(player->loopingEffects(), Contains(kStirring));
-    for (int i = 1; i < GameLayer::kStirsToFinish; ++i) fingers->move(1, start + engine::Vec2{(i % 2) ? 5.0f : -5.0f, 0});
+    for (int i = 1; i < GameLayer::kStirsToFinish; ++i)
+        fingers->move(1, start + engine::Vec2{(i % 2) ? 5.0f : -5.0f, 0});
     fingers->up(1, start);
     EXPECT_THAT(player->loopingEffects(), Not(Contains(kStirring)));
     player->wait(2);
