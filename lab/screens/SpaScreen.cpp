@@ -94,6 +94,15 @@ std::function<std::vector<engine::Vec2>(scenes::SpaScene&)> across(const char* s
     };
 }
 
+// Up one side of the hairline, over the top and down the other, where the shampoo lathers.
+std::vector<engine::Vec2> alongTheHairline(scenes::SpaScene& spa) {
+    engine::Rect r = slotRect(spa, "bubblerange2");
+    std::vector<engine::Vec2> path;
+    for (engine::Vec2 at : {engine::Vec2{0.1f, 0.3f}, {0.2f, 0.75f}, {0.5f, 0.9f}, {0.8f, 0.75f}, {0.9f, 0.3f}})
+        path.push_back({r.getMinX() + r.size.width * at.x, r.getMinY() + r.size.height * at.y});
+    return path;
+}
+
 std::function<std::vector<engine::Vec2>(scenes::SpaScene&)> onto(const char* slot) {
     return [slot](scenes::SpaScene& spa) {
         engine::Rect r = slotRect(spa, slot);
@@ -112,7 +121,7 @@ std::vector<Step> guideGone() {
     return {steps::wait(kGuideGone), steps::wait(kTrayBack)};
 }
 
-const std::vector<Step> kFoam{useTool(1, 1, across("bubblerange2")), useTool(1, 2, across("washing_position2"))};
+const std::vector<Step> kFoam{useTool(1, 1, alongTheHairline), useTool(1, 2, across("washing_position2"))};
 const std::vector<Step> kCloseUp{turnTo(3), useTool(3, 1, onto("acne4"))};
 const std::vector<Step> kGameOpen{
     turnTo(scenes::SpaScene::kMaskPage),

@@ -131,6 +131,25 @@ protected:
         return path;
     }
 
+    // Points of the slot where its lather may go, as its mask picture "content/spa/<slot>.png" says, spread over
+    // the whole mask: the lather tools make bubbles only there.
+    std::vector<engine::Vec2> overMask(const std::string& slotName, int moves) const {
+        engine::Ptr<engine::Image> mask = engine::Image::load("content/spa/" + slotName + ".png");
+        engine::Rect area = slotRect(slotName);
+        std::vector<engine::Vec2> opaque;
+        if (!mask) return zigzag(area, moves);
+        constexpr int kGrid = 8;
+        for (int row = kGrid / 2; row < mask->getHeight(); row += kGrid) {
+            for (int column = kGrid / 2; column < mask->getWidth(); column += kGrid) {
+                if (mask->getPixel(column, row).a == 0) continue;
+                opaque.push_back({area.getMinX() + column, area.getMinY() + mask->getHeight() - row});
+            }
+        }
+        std::vector<engine::Vec2> path;
+        for (int i = 0; i < moves && !opaque.empty(); ++i) path.push_back(opaque[i * opaque.size() / moves]);
+        return path;
+    }
+
     static std::vector<engine::Vec2> restAt(engine::Vec2 point) { return {point + engine::Vec2{3, 0}, point}; }
 
     scenes::GameLayer* openMiniGame() {

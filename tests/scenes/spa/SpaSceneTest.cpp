@@ -21,10 +21,10 @@ class SpaSceneTest : public SpaPlay {};
 TEST_F(SpaSceneTest, TheSpaIsPlayedByTouchFromTheGrubbyFaceToTheMap) {
     waitForTheTray();
     // Page 1: lather, wash and scrub, then rinse; enough bubbles wash the grime away.
-    stroke(1, 1, zigzag(slotRect("bubblerange2"), 40));
+    stroke(1, 1, overMask("bubblerange2", 40));
     EXPECT_EQ(alpha("close_eye"), 1.0f) << "her eyes shut under the foam";
     EXPECT_LT(alpha("dirty2"), 0.05f);
-    stroke(1, 2, zigzag(slotRect("washing_position2"), 30));
+    stroke(1, 2, overMask("washing_position2", 30));
     stroke(1, 4, zigzag(slotRect("washing_position2"), 30));
     EXPECT_EQ(alpha("dropwater"), 1.0f);
 
@@ -98,9 +98,9 @@ constexpr const char* kStirring = "sound/tool/Liquid mixing.mp3";
 
 TEST_F(SpaSceneTest, TurningThePageTakesTheFoamAwayAndOpensHerEyes) {
     waitForTheTray();
-    stroke(1, 1, zigzag(slotRect("bubblerange2"), 10));
+    stroke(1, 1, overMask("bubblerange2", 10));
     auto* foam = dynamic_cast<tools::MySpineLogic_Pop*>(tool(1, 2)->getLogic());
-    stroke(1, 2, zigzag(slotRect("washing_position2"), 10));
+    stroke(1, 2, overMask("washing_position2", 10));
     ASSERT_TRUE(foam);
     EXPECT_FALSE(foam->getBubbles().empty());
     EXPECT_EQ(alpha("close_eye"), 1.0f);
@@ -213,11 +213,11 @@ TEST_F(SpaSceneTest, TwoFingersLiftedOffTheCoverOpenOneGame) {
 
 TEST_F(SpaSceneTest, AVoiceWithinFourSecondsOfTheLastIsDropped) {
     waitForTheTray();
-    stroke(1, 1, zigzag(slotRect("bubblerange2"), 10));
-    stroke(1, 2, zigzag(slotRect("washing_position2"), 10));
+    stroke(1, 1, overMask("bubblerange2", 10));
+    stroke(1, 2, overMask("washing_position2", 10));
     EXPECT_EQ(timesPlayed("sound/spa/spa_shampo.mp3"), 1);
     player->wait(SpaScene::kVoiceGap);
-    stroke(1, 3, zigzag(slotRect("washing_position2"), 10));
+    stroke(1, 3, overMask("washing_position2", 10));
     EXPECT_EQ(timesPlayed("sound/spa/spa_shampo.mp3"), 2);
 }
 
