@@ -37,7 +37,9 @@ protected:
         options.firstScene = [this] {
             auto* files = engine::FileUtils::getInstance();
             const std::string& fixture = pack.fillGaps(files->getContentRoot());
-            files->setSearchPaths({"ui", "content", "studio", "sound", "particle", fixture});
+            std::vector<std::string> paths{"ui", "content", "studio", "sound", "particle", fixture};
+            if (!overrides.empty()) paths.insert(paths.begin(), overrides);
+            files->setSearchPaths(paths);
             framework::CMVisibleRect::setupVisibleRect(640, 960);
             return firstScene();
         };
@@ -52,6 +54,8 @@ protected:
 
     virtual engine::Scene* firstScene() { return scenes::SpaScene::scene(); }
     bool startsOnTheMap = false;
+    // A folder searched before all others, for files that stand in for the pack's own; none when empty.
+    std::string overrides;
 
     void TearDown() override {
         fingers.reset();

@@ -7,7 +7,10 @@
 #include "app/GameApplication.h"
 #include "engine/core/UserDefault.h"
 #include "engine/ui/Button.h"
+#include "framework/dialogs/PopDialog.h"
 #include "scenes/map/MapScene.h"
+#include "state/GameData.h"
+#include "support/TempFolder.h"
 #include "tools/logics/MySpineLogic_Pop.h"
 
 using ::testing::Contains;
@@ -365,6 +368,49 @@ TEST_F(SpaFromTheMapTest, TheMapsFirstPointOpensTheSpa) {
     ASSERT_TRUE(spa);
     waitForTheTray();
     EXPECT_EQ(player->musicPath(), "sound/bgm/spa.mp3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpaSceneTest, TheBackKeyAsksBeforeLeavingUnlessTheMoreGamesPageIsOpen) {
+    waitForTheTray();
+    state::GameData::getInstance()->setonMoreGame(true);
+    player->pressBack();
+    player->wait(1);
+    EXPECT_FALSE(framework::PopDialog::getOpenDialog());
+    state::GameData::getInstance()->setonMoreGame(false);
+    player->pressBack();
+    player->wait(1);
+    EXPECT_TRUE(framework::PopDialog::getOpenDialog());
+    player->tap("btn_yes");
+    EXPECT_TRUE(player->waitFor<scenes::MapScene>());
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("MAP_LEVEL_2", false));
+}
+
+// Neither a face nor a layout: the spa still comes up with its tray, which unlocks, and the child can leave.
+class SpaWithoutItsFaceTest : public SpaPlay {
+protected:
+    SpaWithoutItsFaceTest() {
+        broken.write("animation/spa/skeleton.json", "{}");
+        broken.write("ui/makeup.csb", "{}");
+        overrides = broken.path();
+    }
+    support::TempFolder broken;
+};
+
+TEST_F(SpaWithoutItsFaceTest, TheTrayStillOpensAndTheToolsDoNoHarm) {
+    EXPECT_FALSE(spa->getModel());
+    waitForTheTray();
+    stroke(1, 1, zigzag({200, 400, 300, 400}, 20));
+    stroke(1, 4, zigzag({200, 400, 300, 400}, 20));
+    stroke(3, 1, restAt({300, 600}));
+    EXPECT_FALSE(tray()->isTouchLock());
+    player->pressBack();
+    player->wait(1);
+    player->tap("btn_yes");
+    EXPECT_TRUE(player->waitFor<scenes::MapScene>());
 }
 
 }  // namespace
