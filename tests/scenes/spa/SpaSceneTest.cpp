@@ -6,6 +6,7 @@
 #include "SpaPlay.h"
 #include "app/GameApplication.h"
 #include "engine/core/UserDefault.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "framework/dialogs/PopDialog.h"
 #include "scenes/map/MapScene.h"
@@ -411,6 +412,43 @@ TEST_F(SpaWithoutItsFaceTest, TheTrayStillOpensAndTheToolsDoNoHarm) {
     player->wait(1);
     player->tap("btn_yes");
     EXPECT_TRUE(player->waitFor<scenes::MapScene>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpaSceneTest, ASpaThatIsGoneHearsNoMoreLogicEvents) {
+    waitForTheTray();
+    player->pressBack();
+    player->wait(1);
+    player->tap("btn_yes");
+    ASSERT_TRUE(player->waitFor<scenes::MapScene>());
+    player->wait(1.5f);
+    tools::LogicData late{nullptr, "acne4"};
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    for (const char* name : {tools::kLogicBeginEvent, tools::kLogicMoveEvent, tools::kLogicDoneEvent})
+        events->dispatchCustomEvent(name, &late);
+    player->step();
+    EXPECT_TRUE(player->waitFor<scenes::MapScene>());
+}
+
+// A fruit game whose panel cannot be drawn does not open at all, rather than shut the child in behind it.
+class SpaWithoutTheFruitGameTest : public SpaPlay {
+protected:
+    SpaWithoutTheFruitGameTest() {
+        broken.write("content/spa/food/2.png", "not a picture");
+        overrides = broken.path();
+    }
+    support::TempFolder broken;
+};
+
+TEST_F(SpaWithoutTheFruitGameTest, TheCoverStaysAndTheTrayPlaysOn) {
+    waitForTheTray();
+    EXPECT_FALSE(openMiniGame());
+    EXPECT_FALSE(tool(SpaScene::kMaskPage, 1)->isEnable());
+    stroke(3, 1, restAt(middle(slotRect("acne4"))));
+    EXPECT_TRUE(tray()->isTouchLock()) << "the other tools still work";
 }
 
 }  // namespace
