@@ -356,6 +356,8 @@ protected:
     engine::Scene* firstScene() override {
         app::GameApplication::fillRoutes();
         engine::UserDefault::getInstance()->setBoolForKey("MAP_LEVEL_1", true);
+        // The game state outlives each test's engine: no rating request may stand in the way.
+        state::GameData::getInstance()->setRateUsTime(0);
         scenes::MapScene::_firstIn = false;
         return scenes::MapScene::scene();
     }
