@@ -65,6 +65,8 @@ protected:
     ~GameLayer() override;
 
 private:
+    static constexpr unsigned kNoSound = 0;
+
     void initTouchListener();
     bool initAll();
     void addTable();
@@ -97,8 +99,6 @@ private:
     unsigned stirSoundId = kNoSound;
     bool closing_ = false;
     engine::Ptr<engine::EventListener> listener_;
-
-    static constexpr unsigned kNoSound = 0;
 };
 
 }  // namespace scenes
