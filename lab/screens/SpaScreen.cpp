@@ -161,10 +161,12 @@ const std::vector<Step> kMaskOn{steps::wait(4.5f),
                                 withSpa("spread the mask", [](support::Player& player, scenes::SpaScene& spa) {
                                     tools::Tool* brush = spa.getPageControl()->getTool(scenes::SpaScene::kMaskPage, 1);
                                     if (!brush) return;
+                                    // Three strokes up the face, each after the brush is back in the tray.
                                     engine::Vec2 from = centreOf(brush->getNormalSprite());
-                                    player.drag(from, {from.x, from.y + 640}, 4);
-                                    player.drag(from, {from.x + 60, from.y + 600}, 4);
-                                    player.wait(2);
+                                    for (float dx : {0.0f, -50.0f, 50.0f}) {
+                                        player.drag(from, {from.x + dx, from.y + 620}, 3);
+                                        player.wait(1);
+                                    }
                                 })};
 
 std::vector<Step> join(std::initializer_list<std::vector<Step>> parts) {
@@ -190,7 +192,7 @@ bool addSpa() {
                                      {"mini-game-open", game},
                                      {"clock", join({won, kMaskOn})},
                                      {"after", join({won, kMaskOn, {steps::wait(kMaskSeconds)}})}}});
-    bool fruitGame = ScreenRegistry::add({"spa-fruit-game",
+    bool fruitGame = ScreenRegistry::add({"spa-mini-game",
                                           build,
                                           {{"fruit-in", join({game, kFruitIn})},
                                            {"blending", join({game, kFruitIn, kBlending})},
