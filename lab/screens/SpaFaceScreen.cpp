@@ -1,0 +1,189 @@
+// The spa close-up where the spa scene puts it, on the spa's background: grubby as the scene opens, with each
+// thing the tools put on her, each picture the paint tools uncover laid over its slot, and clean at the end.
+// The last state lays the geometry the scene relies on over her: the rectangle that counts mask strokes, and the
+// rectangles the rect logics find the spots, the nose strip and the stray brows by; rectangles of one tool that
+// meet, or a face slot not centred in the rectangle, are errors, so the gallery fails on them.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Backdrop.h"
+#include "GameSetup.h"
+#include "ScreenRegistry.h"
+#include "Steps.h"
+#include "engine/animation/SkeletonNode.h"
+#include "engine/animation/Slot.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/LayerColor.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "framework/helpers/CMVisibleRect.h"
+#include "support/Player.h"
+
+namespace lab {
+
+namespace {
+constexpr const char* kSkeleton = "animation/spa/skeleton.json";
+constexpr const char* kAtlas = "animation/spa/skeleton.atlas";
+constexpr const char* kBackground = "content/bg/spamake_bg.jpg";
+constexpr const char* kName = "spa-face";
+constexpr engine::Vec2 kStandsAt{120, 200};
+// What the scene hides as it opens, and what its clean-face step hides at the end.
+constexpr std::array kHiddenAtStart{"mask", "nosepaste2", "bubblerange2", "washing_position2", "1", "2", "3",
+                                    "liphair2"};
+constexpr std::array kGrubby{"acne4",    "acne5",    "acne6",    "dirty2",   "freckles2",
+                             "liphair2", "mixbrow3", "mixbrow4", "blackeye2"};
+constexpr engine::Rect kMaskStrokes{200, 400, 300, 400};
+constexpr engine::Rect kTray{-160, 85, 960, 200};
+constexpr float kRectGrowth = 50;
+const std::vector<std::vector<const char*>> kRectTools{{"acne4", "acne5", "acne6"}, {"mixbrow3", "mixbrow4"},
+                                                       {"nosepaste2"}};
+constexpr std::array kFaceSlots{"mask", "1", "2", "3", "facial_mask2", "washing_position2"};
+constexpr float kLine = 2;
+constexpr engine::Color4B kStrokeColour{214, 74, 128, 255};
+constexpr engine::Color4B kTrayColour{60, 40, 80, 70};
+constexpr engine::Color4B kRectColour{80, 190, 150, 70};
+
+struct Cover {
+    const char* slot;
+    const char* picture;
+};
+
+engine::Scene* buildSpaFace() {
+    prepareLikeTheGame();
+    engine::Scene* scene = engine::Scene::create();
+    if (engine::Sprite* background = engine::Sprite::create(kBackground)) {
+        framework::CMVisibleRect::setPosition(background, 320, 480);
+        scene->addChild(background);
+    } else {
+        scene->addChild(makeBackdrop({236, 248, 244}, {214, 236, 228}));
+    }
+    engine::SkeletonNode* face = engine::SkeletonNode::createWithFile(kSkeleton, kAtlas);
+    if (!face) {
+        ENGINE_ERROR("no %s in the pack", kSkeleton);
+        return scene;
+    }
+    face->setName(kName);
+    face->setPosition(framework::CMVisibleRect::getPosition(kStandsAt.x, kStandsAt.y));
+    face->addAnimation(1, "animation", false);
+    for (const char* slot : kHiddenAtStart) {
+        if (engine::Slot* found = face->findSlot(slot)) found->setAlpha(0);
+    }
+    scene->addChild(face);
+    return scene;
+}
+
+engine::SkeletonNode* runningFace() {
+    return engine::Director::getInstance()->getRunningScene()->getChildByName<engine::SkeletonNode>(kName);
+}
+
+Step setAlpha(std::vector<const char*> slots, float alpha) {
+    return [slots = std::move(slots), alpha](support::Player& player) {
+        engine::SkeletonNode* face = runningFace();
+        for (const char* name : slots) {
+            engine::Slot* slot = face ? face->findSlot(name) : nullptr;
+            if (!slot) {
+                ENGINE_ERROR("the spa face has no %s slot", name);
+                continue;
+            }
+            slot->setAlpha(alpha);
+        }
+        player.step();
+    };
+}
+
+// Each picture over its slot's quad, as the finishing step puts the mask on; the quads are the last frame's.
+Step cover(std::vector<Cover> covers) {
+    return [covers = std::move(covers)](support::Player& player) {
+        player.step();
+        engine::SkeletonNode* face = runningFace();
+        if (!face) return;
+        for (const Cover& c : covers) {
+            engine::Slot* slot = face->findSlot(c.slot);
+            engine::Sprite* picture = engine::Sprite::create(c.picture);
+            if (!slot || !picture) {
+                ENGINE_ERROR("no %s slot or no %s", c.slot, c.picture);
+                continue;
+            }
+            engine::Rect quad = slot->getCorners().toRect();
+            if (picture->getContentSize().width != quad.size.width ||
+                picture->getContentSize().height != quad.size.height) {
+                ENGINE_ERROR("%s is %.0f x %.0f, its slot %s %.0f x %.0f", c.picture, picture->getContentSize().width,
+                             picture->getContentSize().height, c.slot, quad.size.width, quad.size.height);
+            }
+            picture->setPosition(quad.getMidX(), quad.getMidY());
+            face->getParent()->addChild(picture);
+        }
+        player.step();
+    };
+}
+
+void addBox(engine::Scene* scene, engine::Rect box, engine::Color4B colour) {
+    engine::LayerColor* layer = engine::LayerColor::create(colour, box.size.width, box.size.height);
+    layer->setPosition(box.origin);
+    scene->addChild(layer);
+}
+
+void addFrame(engine::Scene* scene, engine::Rect box, engine::Color4B colour) {
+    float left = box.origin.x, bottom = box.origin.y, width = box.size.width, height = box.size.height;
+    addBox(scene, {left, bottom, width, kLine}, colour);
+    addBox(scene, {left, bottom + height - kLine, width, kLine}, colour);
+    addBox(scene, {left, bottom, kLine, height}, colour);
+    addBox(scene, {left + width - kLine, bottom, kLine, height}, colour);
+}
+
+engine::Rect onDesign(engine::Rect box) {
+    return {framework::CMVisibleRect::getPosition(box.origin.x, box.origin.y), box.size};
+}
+
+Step showTheGeometry() {
+    return [](support::Player& player) {
+        player.step();
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        engine::SkeletonNode* face = runningFace();
+        if (!face) return;
+        addBox(scene, onDesign(kTray), kTrayColour);
+        engine::Rect strokes = onDesign(kMaskStrokes);
+        addFrame(scene, strokes, kStrokeColour);
+        for (const char* name : kFaceSlots) {
+            engine::Slot* slot = face->findSlot(name);
+            engine::Vec2 middle = slot ? slot->getCorners().toRect().center() : engine::Vec2{};
+            if (!slot || !strokes.containsPoint(middle)) ENGINE_ERROR("%s is not centred in the mask rectangle", name);
+        }
+        for (const auto& tool : kRectTools) {
+            std::vector<engine::Rect> rects;
+            for (const char* name : tool) {
+                engine::Slot* slot = face->findSlot(name);
+                if (!slot) {
+                    ENGINE_ERROR("the spa face has no %s slot", name);
+                    continue;
+                }
+                engine::Rect rect = slot->getCorners().toRect();
+                rect.size = {rect.size.width + kRectGrowth, rect.size.height + kRectGrowth};
+                for (const engine::Rect& other : rects) {
+                    if (rect.intersectsRect(other)) ENGINE_ERROR("%s meets another rectangle of its tool", name);
+                }
+                rects.push_back(rect);
+                addBox(scene, rect, kRectColour);
+            }
+        }
+    };
+}
+
+[[maybe_unused]] const bool registered = ScreenRegistry::add(
+    {"spa-face",
+     buildSpaFace,
+     {{"grubby", {steps::wait(0.5f)}},
+      {"showered", {steps::wait(0.5f), setAlpha({"close_eye", "dropwater", "nosepaste2"}, 1)}},
+      {"creams",
+       {steps::wait(0.5f), cover({{"1", "content/spa/cream1/1.png"}, {"2", "content/spa/cream2/1.png"}})}},
+      {"pearl-cream", {steps::wait(0.5f), cover({{"3", "content/spa/cream3/1.png"}})}},
+      {"eye-cream", {steps::wait(0.5f), cover({{"blackeye2", "content/spa/dark_circles/1.png"}})}},
+      {"wiped", {steps::wait(0.5f), cover({{"facial_mask2", "content/spa/wipe/1.png"}})}},
+      {"masked", {steps::wait(0.5f), setAlpha({"close_eye"}, 1), cover({{"mask", "content/spa/facial_mask/1.png"}})}},
+      {"clean", {steps::wait(0.5f), setAlpha({kGrubby.begin(), kGrubby.end()}, 0)}},
+      {"geometry", {steps::wait(0.5f), showTheGeometry()}}}});
+}  // namespace
+
+}  // namespace lab
