@@ -1,5 +1,6 @@
 // The spa close-up where the spa scene puts it, on the spa's background: grubby as the scene opens, with each
-// thing the tools put on her, each picture the paint tools uncover laid over its slot, and clean at the end.
+// thing the tools put on her, each picture the paint tools uncover laid over its slot, the acne close-up and the
+// peeled nose strip as the scene shows them, and clean at the end.
 // The last state lays the geometry the scene relies on over her: the rectangle that counts mask strokes, and the
 // rectangles the rect logics find the spots, the nose strip and the stray brows by; rectangles of one tool that
 // meet, or a face slot not centred in the rectangle, are errors, so the gallery fails on them.
@@ -14,6 +15,7 @@
 #include "engine/animation/SkeletonNode.h"
 #include "engine/animation/Slot.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/LayerColor.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
@@ -119,6 +121,64 @@ Step cover(std::vector<Cover> covers) {
     };
 }
 
+// The acne close-up as the scene opens it over a spot: the screen darkened but for a disc under the stencil,
+// the hand ready to pinch and the magnifying glass, both at the spot.
+Step closeUpOn(const char* spot, const char* hand) {
+    return [spot, hand](support::Player& player) {
+        player.step();
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        engine::SkeletonNode* face = runningFace();
+        engine::Slot* slot = face ? face->findSlot(spot) : nullptr;
+        engine::Sprite* disc = engine::Sprite::create("content/spa/black.png");
+        engine::Sprite* fingers = engine::Sprite::create(hand);
+        engine::Sprite* glass = engine::Sprite::create("content/spa/glass.png");
+        if (!slot || !disc || !fingers || !glass) {
+            ENGINE_ERROR("no %s slot, or a close-up picture is missing", spot);
+            return;
+        }
+        engine::Vec2 at = slot->getCorners().toRect().center();
+        engine::Size discSize = disc->getContentSize();
+        disc->setPosition(at + engine::Vec2{discSize.width * 0.0059999824f, discSize.height * -0.13f});
+        engine::Node* stencil = engine::Node::create();
+        stencil->addChild(disc);
+        engine::ClippingNode* dim = engine::ClippingNode::create(stencil);
+        dim->setAlphaThreshold(0.5f);
+        dim->setInverted(true);
+        dim->setContentSize(engine::Director::getInstance()->getVisibleSize());
+        dim->addChild(engine::LayerColor::create({0, 0, 0, 125}));
+        fingers->setAnchorPoint({0.865f, 0.524f});
+        fingers->setPosition(at);
+        glass->setAnchorPoint({0.506f, 0.63f});
+        glass->setPosition(at);
+        scene->addChild(fingers);
+        scene->addChild(glass);
+        scene->addChild(dim);
+        player.step();
+    };
+}
+
+// The nose strip peeled off onto its dish, as the nose tap leaves them before they slide away.
+Step peelTheStrip() {
+    return [](support::Player& player) {
+        player.step();
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        engine::SkeletonNode* face = runningFace();
+        engine::Slot* strip = face ? face->findSlot("nosepaste2") : nullptr;
+        engine::Sprite* comedo = engine::Sprite::create("content/spa/2/comedo.png");
+        engine::Sprite* dish = engine::Sprite::create("content/spa/2/dish.png");
+        if (!strip || !comedo || !dish) {
+            ENGINE_ERROR("no nose strip slot, or no strip or dish picture");
+            return;
+        }
+        strip->setAlpha(0);
+        dish->setPosition(framework::CMVisibleRect::getPosition(200, 200));
+        comedo->setPosition(dish->getPosition() + engine::Vec2{0, 12});
+        scene->addChild(dish);
+        scene->addChild(comedo);
+        player.step();
+    };
+}
+
 void addBox(engine::Scene* scene, engine::Rect box, engine::Color4B colour) {
     engine::LayerColor* layer = engine::LayerColor::create(colour, box.size.width, box.size.height);
     layer->setPosition(box.origin);
@@ -182,6 +242,10 @@ Step showTheGeometry() {
       {"eye-cream", {steps::wait(0.5f), cover({{"blackeye2", "content/spa/dark_circles/1.png"}})}},
       {"wiped", {steps::wait(0.5f), cover({{"facial_mask2", "content/spa/wipe/1.png"}})}},
       {"masked", {steps::wait(0.5f), setAlpha({"close_eye"}, 1), cover({{"mask", "content/spa/facial_mask/1.png"}})}},
+      {"close-up", {steps::wait(0.5f), closeUpOn("acne4", "content/spa/hand1.png")}},
+      {"close-up-hint", {steps::wait(0.5f), closeUpOn("acne6", "content/spa/hand1_2.png")}},
+      {"pinched", {steps::wait(0.5f), closeUpOn("acne5", "content/spa/hand2.png")}},
+      {"strip-peeled", {steps::wait(0.5f), peelTheStrip()}},
       {"clean", {steps::wait(0.5f), setAlpha({kGrubby.begin(), kGrubby.end()}, 0)}},
       {"geometry", {steps::wait(0.5f), showTheGeometry()}}}});
 }  // namespace
