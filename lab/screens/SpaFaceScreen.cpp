@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/LayerColor.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -179,6 +180,39 @@ Step peelTheStrip() {
     };
 }
 
+// A particle file running where the scene starts it, on the design area.
+Step particles(const char* file, engine::Vec2 at) {
+    return [file, at](support::Player& player) {
+        engine::ParticleSystem* system = engine::ParticleSystem::create(file);
+        if (!system) {
+            ENGINE_ERROR("no %s in the pack", file);
+            return;
+        }
+        system->setPosition(framework::CMVisibleRect::getPosition(at.x, at.y));
+        engine::Director::getInstance()->getRunningScene()->addChild(system);
+        player.step();
+    };
+}
+
+// The mask's clock as the finishing step sets it up, its hand turned a quarter.
+Step clock() {
+    return [](support::Player& player) {
+        engine::Sprite* dial = engine::Sprite::create("content/spa/food/clock.png");
+        engine::Sprite* hand = engine::Sprite::create("content/spa/food/Second hand.png");
+        if (!dial || !hand) {
+            ENGINE_ERROR("no clock or no second hand in the pack");
+            return;
+        }
+        dial->setPosition(framework::CMVisibleRect::getPosition(120, 400));
+        hand->setAnchorPoint({0.4878f, 0.4586f});
+        hand->setPosition(80, 85);
+        hand->setRotation(90);
+        dial->addChild(hand);
+        engine::Director::getInstance()->getRunningScene()->addChild(dial);
+        player.step();
+    };
+}
+
 void addBox(engine::Scene* scene, engine::Rect box, engine::Color4B colour) {
     engine::LayerColor* layer = engine::LayerColor::create(colour, box.size.width, box.size.height);
     layer->setPosition(box.origin);
@@ -246,6 +280,12 @@ Step showTheGeometry() {
       {"close-up-hint", {steps::wait(0.5f), closeUpOn("acne6", "content/spa/hand1_2.png")}},
       {"pinched", {steps::wait(0.5f), closeUpOn("acne5", "content/spa/hand2.png")}},
       {"strip-peeled", {steps::wait(0.5f), peelTheStrip()}},
+      {"showering", {steps::wait(0.5f), setAlpha({"close_eye"}, 1), particles("particle/spa/water.plist", {355, 820}),
+                     steps::wait(0.6f)}},
+      {"plucked", {steps::wait(0.5f), particles("particle/spa/sparkle.plist", {285, 595}), steps::wait(0.15f)}},
+      {"mask-on-the-clock",
+       {steps::wait(0.5f), setAlpha({"close_eye"}, 1), cover({{"mask", "content/spa/facial_mask/1.png"}}),
+        particles("particle/hairsalon/spray_3.plist", {355, 540}), clock(), steps::wait(2.0f)}},
       {"clean", {steps::wait(0.5f), setAlpha({kGrubby.begin(), kGrubby.end()}, 0)}},
       {"geometry", {steps::wait(0.5f), showTheGeometry()}}}});
 }  // namespace
