@@ -17,8 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/LayerColor.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/helpers/CMVisibleRect.h"
@@ -33,15 +33,15 @@ constexpr const char* kBackground = "content/bg/spamake_bg.jpg";
 constexpr const char* kName = "spa-face";
 constexpr engine::Vec2 kStandsAt{120, 200};
 // What the scene hides as it opens, and what its clean-face step hides at the end.
-constexpr std::array kHiddenAtStart{"mask", "nosepaste2", "bubblerange2", "washing_position2", "1", "2", "3",
-                                    "liphair2"};
+constexpr std::array kHiddenAtStart{"mask", "nosepaste2", "bubblerange2", "washing_position2", "1",
+                                    "2",    "3",          "liphair2"};
 constexpr std::array kGrubby{"acne4",    "acne5",    "acne6",    "dirty2",   "freckles2",
                              "liphair2", "mixbrow3", "mixbrow4", "blackeye2"};
 constexpr engine::Rect kMaskStrokes{200, 400, 300, 400};
 constexpr engine::Rect kTray{-160, 85, 960, 200};
 constexpr float kRectGrowth = 50;
-const std::vector<std::vector<const char*>> kRectTools{{"acne4", "acne5", "acne6"}, {"mixbrow3", "mixbrow4"},
-                                                       {"nosepaste2"}};
+const std::vector<std::vector<const char*>> kRectTools{
+    {"acne4", "acne5", "acne6"}, {"mixbrow3", "mixbrow4"}, {"nosepaste2"}};
 constexpr std::array kFaceSlots{"mask", "1", "2", "3", "facial_mask2", "washing_position2"};
 constexpr float kLine = 2;
 constexpr engine::Color4B kStrokeColour{214, 74, 128, 255};
@@ -270,8 +270,7 @@ Step showTheGeometry() {
      buildSpaFace,
      {{"grubby", {steps::wait(0.5f)}},
       {"showered", {steps::wait(0.5f), setAlpha({"close_eye", "dropwater", "nosepaste2"}, 1)}},
-      {"creams",
-       {steps::wait(0.5f), cover({{"1", "content/spa/cream1/1.png"}, {"2", "content/spa/cream2/1.png"}})}},
+      {"creams", {steps::wait(0.5f), cover({{"1", "content/spa/cream1/1.png"}, {"2", "content/spa/cream2/1.png"}})}},
       {"pearl-cream", {steps::wait(0.5f), cover({{"3", "content/spa/cream3/1.png"}})}},
       {"eye-cream", {steps::wait(0.5f), cover({{"blackeye2", "content/spa/dark_circles/1.png"}})}},
       {"wiped", {steps::wait(0.5f), cover({{"facial_mask2", "content/spa/wipe/1.png"}})}},
@@ -280,8 +279,9 @@ Step showTheGeometry() {
       {"close-up-hint", {steps::wait(0.5f), closeUpOn("acne6", "content/spa/hand1_2.png")}},
       {"pinched", {steps::wait(0.5f), closeUpOn("acne5", "content/spa/hand2.png")}},
       {"strip-peeled", {steps::wait(0.5f), peelTheStrip()}},
-      {"showering", {steps::wait(0.5f), setAlpha({"close_eye"}, 1), particles("particle/spa/water.plist", {355, 820}),
-                     steps::wait(0.6f)}},
+      {"showering",
+       {steps::wait(0.5f), setAlpha({"close_eye"}, 1), particles("particle/spa/water.plist", {355, 820}),
+        steps::wait(0.6f)}},
       {"plucked", {steps::wait(0.5f), particles("particle/spa/sparkle.plist", {285, 595}), steps::wait(0.15f)}},
       {"mask-on-the-clock",
        {steps::wait(0.5f), setAlpha({"close_eye"}, 1), cover({{"mask", "content/spa/facial_mask/1.png"}}),

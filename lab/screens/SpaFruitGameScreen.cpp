@@ -1,6 +1,7 @@
 // The fruit mini-game's pictures put together where the game puts them, one stage a state, over the spa
 // background and its dimming: the card with the fruits on the table, a fruit going into the blender, blending,
-// pouring the juice into the bowl, the yogurt waiting, pouring it, stirring, and the mask mixed. Nothing moves; this is for the pictures.
+// pouring the juice into the bowl, the yogurt waiting, pouring it, stirring, and the mask mixed. Nothing moves; this is
+// for the pictures.
 #include <string>
 #include <vector>
 
@@ -60,7 +61,8 @@ Step stage(Stage stage) {
         for (std::size_t i = 0; i < kFruits.size(); ++i) {
             if (i == 0 && stage != Stage::Choosing) continue;
             if (blended && i == 4) continue;
-            add(panel, kFruits[i] + "_d", {static_cast<float>(i % 3) * 150 + 160, 570 - static_cast<float>(i / 3) * 110});
+            add(panel, kFruits[i] + "_d",
+                {static_cast<float>(i % 3) * 150 + 160, 570 - static_cast<float>(i / 3) * 110});
         }
         if (stage == Stage::Blending) add(panel, "mix2", {middle, 150});
         if (stage == Stage::Choosing) add(panel, "apple_s", {middle - 10, 170});

@@ -54,18 +54,18 @@ std::vector<std::string> fruitPictures() {
         list.push_back(std::string("content/spa/food/") + name + "_d.png");
         list.push_back(std::string("content/spa/food/") + name + "_s.png");
     }
-    for (const char* name : {"Blender", "Blender_cup", "mix1", "mix2", "mix3", "pour_cup", "pour1", "pour2", "pour3",
-                             "bowl2", "fruit", "fruit2", "fruit3", "yogurt_d", "yogurt_u", "yogurt1", "yogurt2",
-                             "yogurt3", "bangzi", "1", "clock", "Second hand"}) {
+    for (const char* name :
+         {"Blender", "Blender_cup", "mix1",   "mix2",   "mix3",   "pour_cup",   "pour1",    "pour2",
+          "pour3",   "bowl2",       "fruit",  "fruit2", "fruit3", "yogurt_d",   "yogurt_u", "yogurt1",
+          "yogurt2", "yogurt3",     "bangzi", "1",      "clock",  "Second hand"}) {
         list.push_back(std::string("content/spa/food/") + name + ".png");
     }
     return list;
 }
 
 std::vector<std::string> closeUpPictures() {
-    return {"content/spa/black.png", "content/spa/hand1.png", "content/spa/hand1_2.png",
-            "content/spa/hand2.png", "content/spa/glass.png", "content/spa/pus.png",
-            "content/spa/2/comedo.png", "content/spa/2/dish.png"};
+    return {"content/spa/black.png", "content/spa/hand1.png", "content/spa/hand1_2.png",  "content/spa/hand2.png",
+            "content/spa/glass.png", "content/spa/pus.png",   "content/spa/2/comedo.png", "content/spa/2/dish.png"};
 }
 
 engine::Scene* buildSheet() {
@@ -91,8 +91,7 @@ Step lay(Sheet sheet) {
             int column = static_cast<int>(i) % sheet.columns, row = static_cast<int>(i) / sheet.columns;
             engine::Vec2 corner{visible.getMinX() + cellWidth * static_cast<float>(column),
                                 visible.getMaxY() - cellHeight * static_cast<float>(row + 1)};
-            engine::LayerColor* cell =
-                engine::LayerColor::create(kCellColour, cellWidth - kGap, cellHeight - kGap);
+            engine::LayerColor* cell = engine::LayerColor::create(kCellColour, cellWidth - kGap, cellHeight - kGap);
             cell->setPosition(corner + engine::Vec2{kGap / 2, kGap / 2});
             scene->addChild(cell);
             engine::Sprite* picture = engine::Sprite::create(sheet.pictures[i]);
@@ -111,12 +110,11 @@ Step lay(Sheet sheet) {
     };
 }
 
-[[maybe_unused]] const bool registered =
-    ScreenRegistry::add({"spa-pictures",
-                         buildSheet,
-                         {{"tools", {lay({8, toolPictures()})}},
-                          {"fruit-game", {lay({6, fruitPictures()})}},
-                          {"close-up", {lay({3, closeUpPictures()})}}}});
+[[maybe_unused]] const bool registered = ScreenRegistry::add({"spa-pictures",
+                                                              buildSheet,
+                                                              {{"tools", {lay({8, toolPictures()})}},
+                                                               {"fruit-game", {lay({6, fruitPictures()})}},
+                                                               {"close-up", {lay({3, closeUpPictures()})}}}});
 }  // namespace
 
 }  // namespace lab
