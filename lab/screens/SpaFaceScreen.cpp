@@ -3,7 +3,8 @@
 // peeled nose strip as the scene shows them, and clean at the end.
 // The last state lays the geometry the scene relies on over her: the rectangle that counts mask strokes, and the
 // rectangles the rect logics find the spots, the nose strip and the stray brows by; rectangles of one tool that
-// meet, or a face slot not centred in the rectangle, are errors, so the gallery fails on them.
+// meet, a face slot not centred in the rectangle, or a paint target not of its slot's size are errors, so the
+// gallery fails on them.
 #include <array>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ constexpr const char* kAtlas = "animation/spa/skeleton.atlas";
 constexpr const char* kBackground = "content/bg/spamake_bg.jpg";
 constexpr const char* kName = "spa-face";
 constexpr engine::Vec2 kStandsAt{120, 200};
+
+struct Cover {
+    const char* slot;
+    const char* picture;
+};
 // What the scene hides as it opens, and what its clean-face step hides at the end.
 constexpr std::array kHiddenAtStart{"mask", "nosepaste2", "bubblerange2", "washing_position2", "1",
                                     "2",    "3",          "liphair2"};
@@ -43,15 +49,21 @@ constexpr float kRectGrowth = 50;
 const std::vector<std::vector<const char*>> kRectTools{
     {"acne4", "acne5", "acne6"}, {"mixbrow3", "mixbrow4"}, {"nosepaste2"}};
 constexpr std::array kFaceSlots{"mask", "1", "2", "3", "facial_mask2", "washing_position2"};
+// Pictures the tools paint or lather with, each of exactly its slot's size.
+constexpr std::array kTargets{Cover{"bubblerange2", "content/spa/bubblerange2.png"},
+                              Cover{"washing_position2", "content/spa/washing_position2.png"},
+                              Cover{"1", "content/spa/cream1/1.png"},
+                              Cover{"2", "content/spa/cream2/1.png"},
+                              Cover{"3", "content/spa/cream3/1.png"},
+                              Cover{"blackeye2", "content/spa/dark_circles/1.png"},
+                              Cover{"blackeye2", "content/spa/dark_circles/dark_circles.png"},
+                              Cover{"blackeye2", "content/spa/dark_circles.png"},
+                              Cover{"mask", "content/spa/facial_mask/1.png"},
+                              Cover{"facial_mask2", "content/spa/wipe/1.png"}};
 constexpr float kLine = 2;
 constexpr engine::Color4B kStrokeColour{214, 74, 128, 255};
 constexpr engine::Color4B kTrayColour{60, 40, 80, 70};
 constexpr engine::Color4B kRectColour{80, 190, 150, 70};
-
-struct Cover {
-    const char* slot;
-    const char* picture;
-};
 
 engine::Scene* buildSpaFace() {
     prepareLikeTheGame();
@@ -244,6 +256,15 @@ Step showTheGeometry() {
             engine::Slot* slot = face->findSlot(name);
             engine::Vec2 middle = slot ? slot->getCorners().toRect().center() : engine::Vec2{};
             if (!slot || !strokes.containsPoint(middle)) ENGINE_ERROR("%s is not centred in the mask rectangle", name);
+        }
+        for (const Cover& target : kTargets) {
+            engine::Slot* slot = face->findSlot(target.slot);
+            engine::Sprite* picture = engine::Sprite::create(target.picture);
+            engine::Size quad = slot ? slot->getCorners().toRect().size : engine::Size{};
+            if (!picture || picture->getContentSize().width != quad.width ||
+                picture->getContentSize().height != quad.height) {
+                ENGINE_ERROR("%s is missing or not the size of its slot %s", target.picture, target.slot);
+            }
         }
         for (const auto& tool : kRectTools) {
             std::vector<engine::Rect> rects;
