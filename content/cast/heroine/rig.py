@@ -94,7 +94,9 @@ SPA_LEFT_OUT = {"hair_front", "hair_locks", "top", "skirt", "arm_left_upper", "a
 SPA_PARTS = [
     ("spa_towel", "spa/towel.svg", "top", "torso", "neck"),
     ("spa_band", "spa/band.svg", "head", "head", "brow_right"),
-    # what the treatments take away; all on the head, over the features and under the band
+    # a soft sheen that shows once she is clean, then what the treatments take away; all on the head, over the
+    # features and under the band
+    ("spa_glow", "spa/glow.svg", "head", "head", "cheeks"),
     ("blackeye2", "spa/dark_circles.svg", "head", "head", "eyes_closed"),
     ("dirty2", "spa/dirt.svg", "head", "head", "brow_right"),
     ("freckles2", "spa/blackheads.svg", "head", "head", "dirty2"),
