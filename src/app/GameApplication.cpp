@@ -17,6 +17,7 @@
 #include "platform/ads/AdsManager.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/map/MapScene.h"
+#include "scenes/makeup/MakeUpScene.h"
 #include "scenes/splash/DefaultScene.h"
 #include "scenes/story/StoryScene.h"
 #include "state/GameData.h"
@@ -35,6 +36,7 @@ void GameApplication::fillRoutes() {
     RouteTable::set(Route::Home, scenes::HomeScene::scene);
     RouteTable::set(Route::Map, scenes::MapScene::scene);
     RouteTable::set(Route::Story, scenes::StoryScene::scene);
+    RouteTable::set(Route::MakeUp, scenes::MakeUpScene::scene);
 }
 
 void GameApplication::useGameSearchPaths() {
