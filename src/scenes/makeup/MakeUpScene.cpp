@@ -409,8 +409,11 @@ void MakeUpScene::leavePreparation() {
     if (prepTray_) {
         prepTray_->setTouchLock(true);
         prepTray_->runAction(engine::Sequence::create(engine::MoveBy::create(kTrayLeaveSeconds, kTrayLeaves),
-                                                      engine::RemoveSelf::create(),
-                                                      engine::CallFunc::create([this] { prepTray_ = nullptr; })));
+                                                      engine::CallFunc::create([this] {
+                                                          engine::Ptr<tools::ToolPageControl> leaving = prepTray_;
+                                                          prepTray_ = nullptr;
+                                                          leaving->removeFromParent();
+                                                      })));
     }
     engine::ui::Timeline* timeline = getTimeline();
     if (!timeline) {
