@@ -58,11 +58,10 @@ protected:
         navigation::RouteTable::clear();
     }
 
-    void play(engine::Size frame = {640, 960}) {
-        const MakeUpPack& pack = MakeUpPack::instance();
+    void play(engine::Size frame = {640, 960}, std::string contentFolder = MakeUpPack::instance().path()) {
         Player::Options options;
         options.frameSize = frame;
-        options.contentFolder = pack.path();
+        options.contentFolder = std::move(contentFolder);
         options.firstScene = [] {
             engine::FileUtils::getInstance()->setSearchPaths({"ui", "content", "studio", "sound", "particle"});
             framework::CMVisibleRect::setupVisibleRect(640, 960);
@@ -346,6 +345,35 @@ TEST_F(MakeUpSceneTest, TheCafeButtonGoesBackToTheMapWithTheStepDone) {
     EXPECT_EQ(made->getContentSize(), engine::Size(512, 512));
     player->wait(0.1f);  // the picture is still growing
     player->tap(scenes::CafeEnding::kButtonName);
+    EXPECT_NE(player->waitFor<scenes::MapScene>(), nullptr);
+}
+
+// A pack with the tool tables and their pictures but no layout, bar or model.
+TEST_F(MakeUpSceneTest, WithoutLayoutOrModelTheToolsStillWork) {
+    support::TempFolder bare;
+    namespace fs = std::filesystem;
+    fs::create_directories(bare / "content/makeup");
+    fs::create_directories(bare / "makeup");
+    fs::create_symlink(fs::path(MakeUpPack::instance().path()) / "makeup/tool", bare / "makeup/tool");
+    fs::create_symlink(fs::path(MakeUpPack::instance().path()) / "content/makeup/tool", bare / "content/makeup/tool");
+    play({640, 960}, bare.path());
+    EXPECT_EQ(scene->getRootNode(), nullptr);
+    EXPECT_EQ(scene->getModel(), nullptr);
+    ASSERT_NE(scene->getPrepTray(), nullptr);
+    EXPECT_FALSE(scene->getPrepTray()->isTouchLock());
+    for (int page = 1; page <= MakeUpScene::kPrepPages; ++page) use(page, 1);
+    EXPECT_NE(scene->saveEyeShadow(), nullptr);
+    EXPECT_EQ(player->waitFor<MakeUpScene>(), scene);
+}
+
+TEST_F(MakeUpSceneTest, TheBackKeyAsksBeforeLeavingForTheMap) {
+    play();
+    player->pressBack();
+    player->step(2);
+    EXPECT_THAT(player->soundsPlayed(), Contains("ui/button_common.mp3"));
+    ASSERT_NE(player->find("btn_yes"), nullptr);
+    EXPECT_NE(player->runningScene(), nullptr);
+    player->tap("btn_yes");
     EXPECT_NE(player->waitFor<scenes::MapScene>(), nullptr);
 }
 
