@@ -112,8 +112,8 @@ bool addMakeUp() {
          {{"before", {steps::wait(kEntrance)}},
           {"contour", {steps::wait(kEntrance), use(1, 1, kForehead), use(2, 1, kCheek)}},
           {"blush-grid", blush},
-          {"cafe", then(blush, {[](support::Player& player) { turnTo(player, MakeUpScene::kLastPage); },
-                                pressNext(), steps::wait(2.0f)})}}});
+          {"cafe", then(blush, {[](support::Player& player) { turnTo(player, MakeUpScene::kLastPage); }, pressNext(),
+                                steps::wait(2.0f)})}}});
 }
 
 [[maybe_unused]] const bool registered = addMakeUp();

@@ -210,8 +210,8 @@ engine::Sprite* MakeUpLayer::uprightSpriteOf(engine::Texture2D* texture) {
 }
 
 engine::RenderTexture* MakeUpLayer::renderSavedCanvases(engine::Vec2 offset) const {
-    auto* picture = engine::RenderTexture::create(static_cast<int>(makeUpSize_.width),
-                                                  static_cast<int>(makeUpSize_.height));
+    auto* picture =
+        engine::RenderTexture::create(static_cast<int>(makeUpSize_.width), static_cast<int>(makeUpSize_.height));
     if (!picture) return nullptr;
     picture->beginWithClear(0, 0, 0, 0);
     for (const std::string& name : saveBoneNames_) {

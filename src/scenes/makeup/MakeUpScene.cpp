@@ -6,8 +6,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/animation/SkeletonNode.h"
 #include "engine/animation/Slot.h"
-#include "engine/core/Log.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
 #include "engine/core/UserDefault.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
@@ -96,8 +96,8 @@ const engine::Vec2 kWindowCorner{-5, 200};
 // Slots hidden until the make-up tray comes, and shown with it.
 const char* const kMakeUpSlots[] = {"eyeline", "eyeshadow", "blush", "eyelash"};
 // Back to front: the drawing order of the make-up picture.
-const char* const kSavedSlots[] = {"modle/shadow",  "modle/highlight", "modle/blush",     "modle/eyeline",
-                                   "modle/brow",    "modle/lip",       "modle/eyeshadow", "modle/eyelash"};
+const char* const kSavedSlots[] = {"modle/shadow", "modle/highlight", "modle/blush",     "modle/eyeline",
+                                   "modle/brow",   "modle/lip",       "modle/eyeshadow", "modle/eyelash"};
 
 using Place = MakeUpScene::Place;
 constexpr Place kLensCase{1, 2};
@@ -119,12 +119,16 @@ constexpr const char* kLensVoice = "sound/makeup/eye.mp3";
 
 bool isGridTool(Place place) {
     switch (place.page) {
-        case 1: return place.index == 2;
+        case 1:
+            return place.index == 2;
         case kBrowPage:
         case kLinerPage:
-        case kBlushPage: return place.index >= 1 && place.index <= 4;
-        case kShadowPage: return place.index == 1 || place.index == 2;
-        default: return false;
+        case kBlushPage:
+            return place.index >= 1 && place.index <= 4;
+        case kShadowPage:
+            return place.index == 1 || place.index == 2;
+        default:
+            return false;
     }
 }
 

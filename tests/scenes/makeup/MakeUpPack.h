@@ -28,18 +28,30 @@ public:
         int pictures;
     };
     static constexpr int kColours = 6;
-    static inline const std::vector<Category> kPainted = {
-        {"shadow", 360, 395, 1},   {"highlight", 360, 395, 1}, {"brow", 312, 100, kColours},
-        {"brow2", 312, 100, kColours}, {"brow3", 312, 100, kColours}, {"brow4", 312, 100, kColours},
-        {"eyeline", 352, 160, kColours}, {"eyeline2", 352, 160, kColours}, {"eyeline3", 352, 160, kColours},
-        {"eyeline4", 352, 160, kColours}, {"eyeshadow", 352, 170, kColours}, {"eyeshadow2", 352, 170, kColours},
-        {"blush", 340, 120, kColours}, {"blush2", 340, 120, kColours}, {"blush3", 340, 120, kColours},
-        {"blush4", 340, 120, kColours}, {"contact_lens", 300, 80, kColours}, {"lipstick", 136, 96, 8},
-        {"gloss", 136, 96, 8},     {"mouth", 136, 96, 1},      {"eyelash", 372, 180, 1}};
-    static constexpr const char* kGridCategories[] = {"contact_lens", "brow",     "brow2",      "brow3",
-                                                      "brow4",        "eyeline",  "eyeline2",   "eyeline3",
-                                                      "eyeline4",     "eyeshadow", "eyeshadow2", "blush",
-                                                      "blush2",       "blush3",   "blush4"};
+    static inline const std::vector<Category> kPainted = {{"shadow", 360, 395, 1},
+                                                          {"highlight", 360, 395, 1},
+                                                          {"brow", 312, 100, kColours},
+                                                          {"brow2", 312, 100, kColours},
+                                                          {"brow3", 312, 100, kColours},
+                                                          {"brow4", 312, 100, kColours},
+                                                          {"eyeline", 352, 160, kColours},
+                                                          {"eyeline2", 352, 160, kColours},
+                                                          {"eyeline3", 352, 160, kColours},
+                                                          {"eyeline4", 352, 160, kColours},
+                                                          {"eyeshadow", 352, 170, kColours},
+                                                          {"eyeshadow2", 352, 170, kColours},
+                                                          {"blush", 340, 120, kColours},
+                                                          {"blush2", 340, 120, kColours},
+                                                          {"blush3", 340, 120, kColours},
+                                                          {"blush4", 340, 120, kColours},
+                                                          {"contact_lens", 300, 80, kColours},
+                                                          {"lipstick", 136, 96, 8},
+                                                          {"gloss", 136, 96, 8},
+                                                          {"mouth", 136, 96, 1},
+                                                          {"eyelash", 372, 180, 1}};
+    static constexpr const char* kGridCategories[] = {"contact_lens", "brow",     "brow2",    "brow3",    "brow4",
+                                                      "eyeline",      "eyeline2", "eyeline3", "eyeline4", "eyeshadow",
+                                                      "eyeshadow2",   "blush",    "blush2",   "blush3",   "blush4"};
 
     static const MakeUpPack& instance() {
         static MakeUpPack pack;
@@ -116,7 +128,8 @@ private:
                 standIn("content/makeup/6/" + std::to_string(colour) + "/" + std::to_string(style) + ".png", 60, 140,
                         {uint8_t(40 * colour), 60, uint8_t(30 * style), 255});
             }
-            standIn("content/makeup/6/" + std::to_string(colour) + "/d.png", 60, 140, {uint8_t(40 * colour), 90, 90, 255});
+            standIn("content/makeup/6/" + std::to_string(colour) + "/d.png", 60, 140,
+                    {uint8_t(40 * colour), 90, 90, 255});
         }
         standIn("content/111.png", 136, 96, {230, 150, 150, 255});
         for (int page = 1; page <= 8; ++page) {
@@ -133,8 +146,8 @@ private:
         standIn("content/makeup/brush/soft.png", 40, 40, {255, 255, 255, 255}, true);
         standIn("content/makeup/brush/fine.png", 12, 12, {255, 255, 255, 255}, true);
         standIn("content/makeup/brush/wide.png", 80, 80, {255, 255, 255, 255}, true);
-        for (const char* dot : {"content/point_1.png", "content/point_2.png", "content/ui/point_1.png",
-                                "content/ui/point_2.png"}) {
+        for (const char* dot :
+             {"content/point_1.png", "content/point_2.png", "content/ui/point_1.png", "content/ui/point_2.png"}) {
             standIn(dot, 16, 16, {255, 255, 255, 255}, true);
         }
         standIn("content/vote/anniu.png", 120, 120, {120, 200, 150, 255}, true);
@@ -142,9 +155,8 @@ private:
     }
 
     void standInSounds() const {
-        std::vector<std::string> sounds = {"sound/ui/button_next.mp3", "sound/tool/select7.mp3",
-                                           "sound/tool/pick.mp3", "sound/tool/brush.mp3",
-                                           "sound/bgm/as-cool-as.mp3"};
+        std::vector<std::string> sounds = {"sound/ui/button_next.mp3", "sound/tool/select7.mp3", "sound/tool/pick.mp3",
+                                           "sound/tool/brush.mp3", "sound/bgm/as-cool-as.mp3"};
         for (const char* voice : {"tool1", "tool2", "tool3", "over", "eye", "brow", "eyeliner", "eyeshadow1",
                                   "eyeshadow2", "blusher1", "blusher2", "eyelash", "mouth"}) {
             sounds.push_back(std::string("sound/makeup/") + voice + ".mp3");

@@ -36,9 +36,9 @@
 using engine::Vec2;
 using scenes::MakeUpScene;
 using support::Player;
-using tools::Tool;
 using ::testing::Contains;
 using ::testing::Not;
+using tools::Tool;
 
 namespace {
 
@@ -214,8 +214,8 @@ TEST_F(MakeUpSceneTest, EveryGridToolShowsItsOwnCategory) {
         int page, index;
         const char* category;
     };
-    const Case cases[] = {{1, 2, "contact_lens"}, {2, 1, "brow"},     {2, 4, "brow4"},  {3, 2, "eyeline2"},
-                          {4, 2, "eyeshadow2"},   {5, 1, "blush"},    {5, 3, "blush3"}};
+    const Case cases[] = {{1, 2, "contact_lens"}, {2, 1, "brow"},  {2, 4, "brow4"}, {3, 2, "eyeline2"},
+                          {4, 2, "eyeshadow2"},   {5, 1, "blush"}, {5, 3, "blush3"}};
     for (const Case& c : cases) {
         tapTool(c.page, c.index);
         EXPECT_TRUE(gridOpen()) << c.category;
@@ -291,8 +291,8 @@ TEST_F(MakeUpSceneTest, EachLipColourToolPaintsItsOwnPictureOnBareLips) {
     ASSERT_NE(lips, nullptr);
     engine::Ptr<engine::Image> painted = lips->getCanvas()->newImage();
     ASSERT_NE(painted, nullptr);
-    const uint8_t* middle = painted->getData() + (painted->getHeight() / 2 * painted->getWidth() +
-                                                  painted->getWidth() / 2) * 4;
+    const uint8_t* middle =
+        painted->getData() + (painted->getHeight() / 2 * painted->getWidth() + painted->getWidth() / 2) * 4;
     EXPECT_EQ(middle[3], 255) << "the lips are painted in when the lip tools arrive";
     struct Case {
         int page, index;
