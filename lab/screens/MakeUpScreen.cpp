@@ -89,14 +89,18 @@ Step pickColour(long index) {
     };
 }
 
-std::vector<Step> preparation() {
-    return {steps::wait(kEntrance), use(1, 1, kForehead), use(2, 1, kCheek), use(3, 1, kForehead),
-            use(4, 1, kForehead)};
+// The narration card holds every touch until it is closed.
+std::vector<Step> entered() {
+    return {steps::wait(kEntrance), steps::tap("guide_close"), steps::wait(kSettle)};
 }
 
 std::vector<Step> then(std::vector<Step> first, std::vector<Step> more) {
     first.insert(first.end(), more.begin(), more.end());
     return first;
+}
+
+std::vector<Step> preparation() {
+    return then(entered(), {use(1, 1, kForehead), use(2, 1, kCheek), use(3, 1, kForehead), use(4, 1, kForehead)});
 }
 
 engine::Scene* buildMakeUp() {
@@ -110,7 +114,7 @@ bool addMakeUp() {
         {"makeup",
          buildMakeUp,
          {{"before", {steps::wait(kEntrance)}},
-          {"contour", {steps::wait(kEntrance), use(1, 1, kForehead), use(2, 1, kCheek)}},
+          {"contour", then(entered(), {use(1, 1, kForehead), use(2, 1, kCheek)})},
           {"blush-grid", blush},
           {"cafe", then(blush, {[](support::Player& player) { turnTo(player, MakeUpScene::kLastPage); }, pressNext(),
                                 steps::wait(2.0f)})}}});

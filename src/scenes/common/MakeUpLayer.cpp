@@ -172,16 +172,22 @@ bool MakeUpLayer::isIconLoaded(const std::string& category) {
 }
 
 MakeUpLayer::Icons MakeUpLayer::loadIconData(const std::string& category) {
+    return cacheIcons(category, [](engine::Sprite* icon) -> engine::Node* { return icon; });
+}
+
+// A category is scanned once; a picture that does not load leaves no cell.
+MakeUpLayer::Icons MakeUpLayer::cacheIcons(const std::string& category,
+                                           const std::function<engine::Node*(engine::Sprite*)>& cellOf) {
     std::string folder = getIconPath(category);
     int count = framework::FileUtility::getImgFileCount(folder);
     ENGINE_LOG("icon count = %d", count);
-    Icons icons;
+    Icons cells;
     for (int n = 1; n <= count; ++n) {
         if (engine::Sprite* icon = engine::Sprite::create(folder + "/" + std::to_string(n) + ".png")) {
-            icons.emplace_back(icon);
+            cells.emplace_back(cellOf(icon));
         }
     }
-    return iconCache_.emplace(category, std::move(icons)).first->second;
+    return iconCache_.emplace(category, std::move(cells)).first->second;
 }
 
 void MakeUpLayer::changeGridData(const std::string& category) {

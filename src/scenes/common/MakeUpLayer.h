@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -108,6 +109,8 @@ protected:
     // The slot canvases of the saved names, drawn in order into a fresh picture of the make-up size.
     engine::RenderTexture* renderSavedCanvases(engine::Vec2 offset) const;
     void runBuildHooks();
+    // Loads the category's icons into the cache, each as the cell `cellOf` makes of it, and gives the cells.
+    Icons cacheIcons(const std::string& category, const std::function<engine::Node*(engine::Sprite*)>& cellOf);
     // Loads "<root>/<category>/<index>_<i>.png" or, for i = 1, "<root>/<category>/<index>.png".
     engine::Texture2D* itemPicture(const std::string& category, long index, int i);
 

@@ -23,7 +23,6 @@
 #include "framework/dialogs/GuideLayer.h"
 #include "framework/dialogs/PopDialog.h"
 #include "framework/helpers/CMVisibleRect.h"
-#include "framework/helpers/FileUtility.h"
 #include "navigation/SceneEnterController.h"
 #include "navigation/UIButtonLayer.h"
 #include "platform/ads/AdsManager.h"
@@ -645,21 +644,15 @@ void MakeUpScene::hideGrid() {
     currentTool_ = nullptr;
 }
 
+// Each icon sits on the round base that the selection frame rings.
 MakeUpLayer::Icons MakeUpScene::loadIconData(const std::string& category) {
-    std::string folder = getIconPath(category);
-    int count = framework::FileUtility::getImgFileCount(folder);
-    ENGINE_LOG("icon count = %d", count);
-    Icons cells;
-    for (int n = 1; n <= count; ++n) {
-        engine::Sprite* icon = engine::Sprite::create(folder + "/" + std::to_string(n) + ".png");
-        if (!icon) continue;
+    return cacheIcons(category, [](engine::Sprite* icon) -> engine::Node* {
         engine::Sprite* backing = engine::Sprite::create(kIconBacking);
         if (!backing) backing = engine::Sprite::create();
         icon->setPosition({backing->getContentSize().width / 2, backing->getContentSize().height / 2});
         backing->addChild(icon);
-        cells.emplace_back(backing);
-    }
-    return iconCache_.emplace(category, std::move(cells)).first->second;
+        return backing;
+    });
 }
 
 void MakeUpScene::changeGridData(const std::string& category) {

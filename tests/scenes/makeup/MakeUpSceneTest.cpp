@@ -43,6 +43,7 @@ using tools::Tool;
 namespace {
 
 constexpr float kEntrance = 2.5f;  // the layout's entrance and the tray's slide to page 1
+constexpr float kGuideCloses = 0.6f;
 // Design points on the heroine's face.
 const Vec2 kCheek{150, 400};
 const Vec2 kForehead{250, 560};
@@ -73,6 +74,14 @@ protected:
         scene = player->waitFor<MakeUpScene>();
         ASSERT_NE(scene, nullptr);
         player->wait(kEntrance);
+        closeGuide();
+    }
+
+    // The narration card holds every touch until it is closed, or until it closes itself.
+    void closeGuide() {
+        ASSERT_NE(player->find("guide_close"), nullptr);
+        player->tap("guide_close");
+        player->wait(kGuideCloses);
     }
 
     // A design point as the scene places it on this frame.
@@ -173,6 +182,19 @@ TEST_F(MakeUpSceneTest, ThePrepTrayOpensOnTheFirstPageAfterTheEntrance) {
     EXPECT_FALSE(gridOpen());
 }
 
+TEST_F(MakeUpSceneTest, BlendingWipesTheContourAndHighlightStrokes) {
+    play();
+    auto strokes = [&](int page) { return tool(page, 1)->getLogic()->getLogicResults().size(); };
+    use(1, 1);
+    use(2, 1);
+    EXPECT_GT(strokes(1), 0u);
+    EXPECT_GT(strokes(2), 0u);
+    use(3, 1);
+    EXPECT_EQ(strokes(1), 0u);
+    EXPECT_EQ(strokes(2), 0u);
+    EXPECT_FALSE(nextOffered()) << "only the powder finishes the preparation";
+}
+
 TEST_F(MakeUpSceneTest, PowderingLastOffersNextAndNextBringsTheMakeUpTray) {
     play();
     for (int page = 1; page < MakeUpScene::kPrepPages; ++page) {
@@ -252,6 +274,21 @@ TEST_F(MakeUpSceneTest, APickRecoloursTheBrowTheChildIsUsing) {
     ASSERT_NE(brow, nullptr);
     EXPECT_EQ(brow->getIndex(), 2);
     EXPECT_EQ(brow->getTargetPath(), "makeup/brow3/2.png");
+}
+
+TEST_F(MakeUpSceneTest, ABrowToolKeepsItsColourUntilAnotherBrowToolIsTaken) {
+    play();
+    startMakeUp();
+    const Vec2 brows{180, 510};
+    auto colour = [&](int index) { return dynamic_cast<tools::SpineLogic*>(tool(2, index)->getLogic())->getIndex(); };
+    use(2, 2, brows);
+    pickCell(3);
+    use(2, 2, brows);
+    EXPECT_EQ(colour(2), 3);
+    use(2, 1, brows);
+    use(2, 2, brows);
+    EXPECT_EQ(colour(2), 1);
+    EXPECT_EQ(dynamic_cast<tools::SpineLogic*>(tool(2, 2)->getLogic())->getTargetPath(), "makeup/brow2/1.png");
 }
 
 // A tap between two uses of the same tool shows another category; the next use must bring its own back.
