@@ -56,7 +56,7 @@ engine::SkeletonNode* CafeEnding::addFigure(framework::CFLayer* screen, const ch
     engine::SkeletonNode* figure =
         engine::SkeletonNode::createWithFile(base + "/skeleton.json", base + "/skeleton.atlas", 1.0f);
     if (!figure) {
-        ENGINE_ERROR("no cafe figure in %s", folder);
+        ENGINE_WARN("no cafe figure in %s", folder);
         return nullptr;
     }
     framework::CMVisibleRect::setPosition(figure, place, framework::Design, framework::Design);
@@ -80,7 +80,7 @@ void CafeEnding::meet(framework::CFLayer* screen) {
     engine::Sprite* picture = engine::Sprite::create(kPicture);
     engine::Node* holder = picture;
     if (!picture) {
-        ENGINE_ERROR("no cafe picture %s", kPicture);
+        ENGINE_WARN("no cafe picture %s", kPicture);
         holder = engine::Node::create();
     }
     framework::CMVisibleRect::setPosition(holder, kPicturePlace, framework::Design, framework::Design);
