@@ -60,6 +60,16 @@ public:
 
     const std::string& path() const { return folder_.path(); }
 
+    // How many icons the category's folder holds, at least kColours.
+    int icons(const std::string& category) const {
+        int count = 0;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(folder_ / ("content/makeup/" + category + "/icon"))) {
+            count += entry.is_regular_file() ? 1 : 0;
+        }
+        return count;
+    }
+
     // A picture of one colour, or a disc of it on clear ground, in place of whatever has that name.
     void picture(const std::string& name, int width, int height, engine::Color4B colour, bool disc = false) const {
         std::vector<uint8_t> bytes(static_cast<std::size_t>(width * height) * 4, 0);

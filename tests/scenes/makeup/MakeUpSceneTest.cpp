@@ -242,7 +242,7 @@ TEST_F(MakeUpSceneTest, EveryGridToolShowsItsOwnCategory) {
         tapTool(c.page, c.index);
         EXPECT_TRUE(gridOpen()) << c.category;
         EXPECT_EQ(gridCategory(), c.category);
-        EXPECT_EQ(static_cast<int>(grid()->getItemCount()), MakeUpPack::kColours) << c.category;
+        EXPECT_EQ(static_cast<int>(grid()->getItemCount()), MakeUpPack::instance().icons(c.category)) << c.category;
         tapTool(c.page, c.index);
         EXPECT_FALSE(gridOpen()) << "a second tap closes " << c.category;
     }
