@@ -514,10 +514,10 @@ void MakeUpScene::makeUpToolBegin(Tool* tool) {
         showLensCase(gridWanted_);
         playModelSoundByRandom({kLensVoice});
     }
-    speakFor(tool, *place);
+    speakFor(*place);
 }
 
-void MakeUpScene::speakFor(Tool*, Place place) {
+void MakeUpScene::speakFor(Place place) {
     for (const char* voice : voicesFor(place, currentPage_)) playModelSoundByRandom({voice});
 }
 

@@ -129,7 +129,7 @@ private:
     void toolEnterAction();
     void preparationToolBegin(tools::Tool* tool);
     void makeUpToolBegin(tools::Tool* tool);
-    void speakFor(tools::Tool* tool, Place place);
+    void speakFor(Place place);
     void showLensCase(bool open);
     void revealNext();
     void slidePictures(bool busyAfter);
