@@ -445,6 +445,10 @@ TEST_P(MakeUpPictureTest, PaintAtAFacePointLandsOnThePictureWhereThatPointIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, MakeUpPictureTest,
-                         ::testing::Values(engine::Size{640, 960}, engine::Size{720, 960}, engine::Size{540, 960}));
+                         ::testing::Values(engine::Size{640, 960}, engine::Size{720, 960}, engine::Size{540, 960}),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
 
 }  // namespace
