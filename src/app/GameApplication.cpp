@@ -18,6 +18,7 @@
 #include "scenes/dress/DressUpScene.h"
 #include "scenes/hair/HairScene.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/makeup/MakeUpScene.h"
 #include "scenes/map/MapScene.h"
 #include "scenes/spa/SpaScene.h"
 #include "scenes/splash/DefaultScene.h"
@@ -39,6 +40,7 @@ void GameApplication::fillRoutes() {
     RouteTable::set(Route::Map, scenes::MapScene::scene);
     RouteTable::set(Route::Story, scenes::StoryScene::scene);
     RouteTable::set(Route::Spa, scenes::SpaScene::scene);
+    RouteTable::set(Route::MakeUp, scenes::MakeUpScene::scene);
     RouteTable::set(Route::Hair, scenes::HairScene::scene);
     RouteTable::set(Route::Dress, scenes::DressUpScene::scene);
 }
