@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Writes the make-up pack's recipes from the looks listed here: every colour of every category, its picture on
+the face and its icon in the item grid, and the tools that put them on.
+
+    content/makeup/looks.py           # rewrites face/pack.json and tools/pack.json
+    content/makeup/looks.py --check   # fails, naming the file, when one of them is not what this table makes
+
+A look is drawn once, in face space, with the colour names tint, tint_shade, tint_highlight and tint_outline;
+each colour is a palette family, so a recipe line recolours the whole drawing. Every picture on the face has
+exactly the size of its slot on the make-up skeleton (content/cast/heroine/rig.py), and a category's icons are
+numbered as its pictures are. Standard library only.
+"""
+
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+BROWS = ["hair", "hair_blonde", "hair_black", "hair_auburn", "taupe", "plum"]
+LINERS = ["ink", "hair", "navy", "plum", "teal", "violet"]
+SHADOWS = ["rose", "peach", "lilac", "sky", "mint", "gold"]
+BLUSHES = ["rose", "coral", "peach", "berry", "lilac", "nude"]
+LENSES = ["sky", "mint", "violet", "hair", "gold", "rose"]
+LIPSTICKS = ["rose", "coral", "cherry", "berry", "plum", "nude", "peach", "violet"]
+GLOSSES = ["rose", "peach", "coral", "cherry", "berry", "plum", "lilac", "gold"]
+LASH_COLOURS = ["ink", "hair", "navy", "plum"]  # the four mascara pots, in tray order
+LASH_STYLES = ["lashes_natural", "lashes_long", "lashes_full", "lashes_doll"]  # the four wands, in tray order
+
+# Grid categories: the tool's category, the look it paints, its icon and its colours.
+GRID = [
+    ("contact_lens", "lens", "icon_lens", LENSES),
+    ("brow", "brow_natural", "icon_pencil", BROWS),
+    ("brow2", "brow_straight", "icon_pencil", BROWS),
+    ("brow3", "brow_arch", "icon_pencil", BROWS),
+    ("brow4", "brow_bold", "icon_pencil", BROWS),
+    ("eyeline", "liner_thin", "icon_liner", LINERS),
+    ("eyeline2", "liner_wing", "icon_liner", LINERS),
+    ("eyeline3", "liner_smoky", "icon_liner", LINERS),
+    ("eyeline4", "liner_graphic", "icon_liner", LINERS),
+    ("eyeshadow", "shadow_wash", "icon_pan", SHADOWS),
+    ("eyeshadow2", "shadow_smoky", "icon_pan", SHADOWS),
+    ("blush", "blush_apple", "icon_blush", BLUSHES),
+    ("blush2", "blush_sweep", "icon_blush", BLUSHES),
+    ("blush3", "blush_band", "icon_blush", BLUSHES),
+    ("blush4", "blush_hearts", "icon_blush", BLUSHES),
+]
+# Looks without a grid: one picture each, or one per tool.
+SINGLE = [
+    ("content/makeup/shadow/1.png", "contour", "taupe"),
+    ("content/makeup/highlight/1.png", "glow", "pearl"),
+    ("content/makeup/eyelash/1.png", LASH_STYLES[0], LASH_COLOURS[0]),
+]
+LIP_LOOKS = [("lipstick", "lipstick", LIPSTICKS), ("gloss", "gloss", GLOSSES)]
+
+
+def picture(out, look, colour):
+    return {"out": out, "from": f"{look}.svg", "colors": {"tint": colour}}
+
+
+def face_recipe():
+    pictures, icons = [], []
+    for category, look, icon, colours in GRID:
+        for n, colour in enumerate(colours, 1):
+            pictures.append(picture(f"content/makeup/{category}/{n}.png", look, colour))
+        icons.append({"folder": f"content/makeup/{category}/icon",
+                      "items": [{"from": f"{icon}.svg", "colors": {"tint": c}} for c in colours]})
+    for category, look, colours in LIP_LOOKS:
+        for n, colour in enumerate(colours, 1):
+            pictures.append(picture(f"content/makeup/{category}/{n}.png", look, colour))
+    for out, look, colour in SINGLE:
+        pictures.append(picture(out, look, colour))
+    for c, colour in enumerate(LASH_COLOURS, 1):
+        for s, look in enumerate(LASH_STYLES, 1):
+            pictures.append(picture(f"content/makeup/eyelash/{c}/{s}.png", look, colour))
+    # the bare lips the lip canvas starts from are her own, drawn once with the heroine
+    pictures.append({"out": "content/makeup/mouth/1.png", "from": "../../cast/heroine/lips.svg"})
+    pictures.append({"out": "content/111.png", "from": "lip_cover.svg"})
+    return {"pictures": pictures, "icons": icons}
+
+
+# Tools: (picture in the pack, drawing, colours). A tool in use is its drawing turned tip down (the "_s" file),
+# so that the point that touches the face is at the bottom, where the tool's response point is.
+def tool(out, drawing, colours=None):
+    entry = {"out": out, "from": f"{drawing}.svg"}
+    if colours:
+        entry["colors"] = colours
+    return entry
+
+
+def held(out_stem, drawing, colours=None):
+    return [tool(f"{out_stem}.png", drawing, colours), tool(f"{out_stem}_s.png", f"{drawing}_s", colours)]
+
+
+BROW_PENCILS = ["pencil_slim", "pencil_angled", "pencil_spoolie", "pencil_crayon"]
+LINER_PENS = ["liner_pen", "liner_brush", "liner_kohl", "liner_marker"]
+PALETTES = [("palette_round", "brush_shadow"), ("palette_square", "sponge_tip")]
+BLUSHERS = [("blusher_round", "rose"), ("blusher_heart", "coral"), ("blusher_square", "peach"), ("blusher_flower", "berry")]
+TUBES = ["rose", "gold", "lilac", "mint"]  # lipstick cases, round the eight shades in turn
+
+
+def tools_recipe():
+    root = "content/makeup"
+    pictures = []
+    pictures += held(f"{root}/tool/pre/1_1", "contour_stick")
+    pictures += held(f"{root}/tool/pre/2_1", "highlighter")
+    pictures += held(f"{root}/tool/pre/3_1", "sponge")
+    pictures += [tool(f"{root}/tool/pre/4_1.png", "powder_compact"), tool(f"{root}/tool/pre/4_1_s.png", "powder_puff")]
+    pictures += held(f"{root}/tool/1_1", "lens_solution")
+    pictures += [tool(f"{root}/1/contact_lens_case_d.png", "lens_case_closed"),
+                 tool(f"{root}/1/contact_lens_case_u.png", "lens_case_open")]
+    for i, drawing in enumerate(BROW_PENCILS, 1):
+        pictures += held(f"{root}/tool/2_{i}", drawing)
+    for i, drawing in enumerate(LINER_PENS, 1):
+        pictures += held(f"{root}/tool/3_{i}", drawing)
+    for i, (drawing, applicator) in enumerate(PALETTES, 1):
+        pictures += [tool(f"{root}/tool/4_{i}.png", drawing), tool(f"{root}/tool/4_{i}_s.png", applicator)]
+    for i, (drawing, colour) in enumerate(BLUSHERS, 1):
+        pictures += [tool(f"{root}/tool/5_{i}.png", drawing, {"tint": colour}),
+                     tool(f"{root}/tool/5_{i}_s.png", "blush_brush", {"tint": colour})]
+    for c, colour in enumerate(LASH_COLOURS, 1):
+        pictures.append(tool(f"{root}/tool/6_{c}.png", "mascara_pot", {"tint": colour}))
+        pictures.append(tool(f"{root}/6/{c}/d.png", "mascara_tube", {"tint": colour}))
+        for s in range(1, len(LASH_STYLES) + 1):
+            pictures.append(tool(f"{root}/6/{c}/{s}.png", f"mascara_wand_{s}", {"tint": colour}))
+    for i, colour in enumerate(LIPSTICKS, 1):
+        pictures += held(f"{root}/tool/7_{i}", "lipstick_tube", {"tint": colour, "case": TUBES[(i - 1) % len(TUBES)]})
+    for i, colour in enumerate(GLOSSES, 1):
+        pictures += held(f"{root}/tool/8_{i}", "gloss_tube", {"tint": colour})
+    return {"pictures": pictures}
+
+
+def recipe_text(doc):
+    lines = []
+    for key, entries in doc.items():
+        body = ",\n".join("    " + json.dumps(e, separators=(", ", ": ")) for e in entries)
+        lines.append(f'  {json.dumps(key)}: [\n{body}\n  ]')
+    return "{\n" + ",\n".join(lines) + "\n}\n"
+
+
+def outputs():
+    return {"face/pack.json": recipe_text(face_recipe()), "tools/pack.json": recipe_text(tools_recipe())}
+
+
+def main(argv):
+    check = "--check" in argv
+    stale = []
+    for file, text in outputs().items():
+        path = os.path.join(HERE, file)
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old == text:
+            continue
+        if check:
+            stale.append(file)
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    for file in stale:
+        print(f"error: content/makeup/{file}: not what looks.py makes; run content/makeup/looks.py", file=sys.stderr)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
