@@ -13,9 +13,13 @@ numbered as its pictures are. Standard library only.
 
 import json
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "cast", "heroine"))
+
+import rig  # noqa: E402
 
 BROWS = ["hair", "hair_blonde", "hair_black", "hair_auburn", "taupe", "plum"]
 LINERS = ["ink", "hair", "navy", "plum", "teal", "violet"]
@@ -52,6 +56,20 @@ SINGLE = [
     ("content/makeup/eyelash/1.png", LASH_STYLES[0], LASH_COLOURS[0]),
 ]
 LIP_LOOKS = [("lipstick", "lipstick", LIPSTICKS), ("gloss", "gloss", GLOSSES)]
+
+# The slot each look is painted on: its drawing frames exactly that slot's rectangle of face space.
+LOOK_SLOTS = {
+    "lens": "modle/contact_lens", "contour": "modle/shadow", "glow": "modle/highlight", "lipstick": "modle/lip",
+    "gloss": "modle/lip", "../../cast/heroine/lips": "modle/lip",
+    **{look: "modle/brow" for look in ("brow_natural", "brow_straight", "brow_arch", "brow_bold")},
+    **{look: "modle/eyeline" for look in ("liner_thin", "liner_wing", "liner_smoky", "liner_graphic")},
+    **{look: "modle/eyeshadow" for look in ("shadow_wash", "shadow_smoky")},
+    **{look: "modle/blush" for look in ("blush_apple", "blush_sweep", "blush_band", "blush_hearts")},
+    **{look: "modle/eyelash" for look in LASH_STYLES},
+}
+# Brushes whose one dab covers a whole slot: its size, framed anywhere.
+SLOT_BRUSHES = {"lip_cover": "modle/lip"}
+WIDEST_TOOL = 76  # tray tools and grid icons
 
 
 def picture(out, look, colour):
@@ -138,14 +156,50 @@ def recipe_text(doc):
     return "{\n" + ",\n".join(lines) + "\n}\n"
 
 
+def canvas(file):
+    """The width, height and viewBox of a drawing's root."""
+    with open(file, encoding="utf-8") as f:
+        root = re.search(r"<svg\b[^>]*>", f.read()).group(0)
+    width, height = (float(re.search(rf'\b{k}="([0-9.]+)"', root).group(1)) for k in ("width", "height"))
+    return width, height, [float(v) for v in re.search(r'viewBox="([^"]+)"', root).group(1).split()]
+
+
+def check_drawings(face, tools):
+    """Every look frames its slot's rectangle at one pixel a point; every tool and icon fits the tray."""
+    slots = dict(rig.PAINT_SLOTS + [rig.LENS_SLOT])
+    for entry in face["pictures"]:
+        look = os.path.splitext(entry["from"])[0]
+        slot = LOOK_SLOTS.get(look) or SLOT_BRUSHES.get(look)
+        if slot is None:
+            raise ValueError(f"face/{entry['from']}: no slot is named for this look")
+        box = slots[slot]
+        width, height, view = canvas(os.path.join(HERE, "face", entry["from"]))
+        if [width, height] != box[2:] or (look in LOOK_SLOTS and view != box):
+            raise ValueError(f"face/{entry['from']} frames {view} at {width:g} x {height:g}, "
+                             f"not {slot}'s {box}")
+    drawn = [("face", item["from"]) for icons in face["icons"] for item in icons["items"]]
+    drawn += [("tools", entry["from"]) for entry in tools["pictures"]]
+    for folder, file in drawn:
+        width = canvas(os.path.join(HERE, folder, file))[0]
+        if width > WIDEST_TOOL:
+            raise ValueError(f"{folder}/{file} is {width:g} wide, wider than a tray's {WIDEST_TOOL}")
+
+
 def outputs():
-    return {"face/pack.json": recipe_text(face_recipe()), "tools/pack.json": recipe_text(tools_recipe())}
+    face, tools = face_recipe(), tools_recipe()
+    check_drawings(face, tools)
+    return {"face/pack.json": recipe_text(face), "tools/pack.json": recipe_text(tools)}
 
 
 def main(argv):
     check = "--check" in argv
+    try:
+        made = outputs()
+    except ValueError as e:
+        print(f"error: content/makeup: {e}", file=sys.stderr)
+        return 1
     stale = []
-    for file, text in outputs().items():
+    for file, text in made.items():
         path = os.path.join(HERE, file)
         old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
         if old == text:
