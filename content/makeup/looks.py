@@ -24,7 +24,7 @@ import rig  # noqa: E402
 BROWS = ["hair", "hair_blonde", "hair_black", "hair_auburn", "taupe", "plum"]
 LINERS = ["ink", "hair", "navy", "plum", "teal", "violet"]
 SHADOWS = ["rose", "peach", "lilac", "sky", "mint", "gold"]
-BLUSHES = ["rose", "coral", "peach", "berry", "lilac", "nude"]
+BLUSHES = ["rose", "coral", "peach", "berry", "lip", "cherry"]
 LENSES = ["sky", "mint", "violet", "hair", "gold", "rose"]
 LIPSTICKS = ["rose", "coral", "cherry", "berry", "plum", "nude", "peach", "violet"]
 GLOSSES = ["rose", "peach", "coral", "cherry", "berry", "plum", "lilac", "gold"]
