@@ -89,12 +89,12 @@ Step splash(float cardScale) {
     };
 }
 
-[[maybe_unused]] const bool registered = ScreenRegistry::add(
-    {"cafe",
-     buildCafe,
-     {{"walking-in", {steps::wait(0.3f), walkedIn(0.5f), steps::wait(0.1f)}},
-      {"splash", {steps::wait(0.3f), walkedIn(1), splash(0.6f), steps::wait(0.35f)}},
-      {"card", {steps::wait(0.3f), walkedIn(1), splash(1), steps::wait(2.5f)}}}});
+[[maybe_unused]] const bool registered =
+    ScreenRegistry::add({"cafe",
+                         buildCafe,
+                         {{"walking-in", {steps::wait(0.3f), walkedIn(0.5f), steps::wait(0.1f)}},
+                          {"splash", {steps::wait(0.3f), walkedIn(1), splash(0.6f), steps::wait(0.35f)}},
+                          {"card", {steps::wait(0.3f), walkedIn(1), splash(1), steps::wait(2.5f)}}}});
 }  // namespace
 
 }  // namespace lab
