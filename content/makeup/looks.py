@@ -97,8 +97,9 @@ def face_recipe():
     return {"pictures": pictures, "icons": icons}
 
 
-# Tools: (picture in the pack, drawing, colours). A tool in use is its drawing turned tip down (the "_s" file),
-# so that the point that touches the face is at the bottom, where the tool's response point is.
+# Tools: (picture in the pack, drawing, colours). In use, the point that touches the face is at the bottom of the
+# picture, where the tool's response point is: a tool picked up whole is its drawing turned tip down (the "_s"
+# file), an applicator is drawn tip down.
 def tool(out, drawing, colours=None):
     entry = {"out": out, "from": f"{drawing}.svg"}
     if colours:
@@ -106,8 +107,9 @@ def tool(out, drawing, colours=None):
     return entry
 
 
-def held(out_stem, drawing, colours=None):
-    return [tool(f"{out_stem}.png", drawing, colours), tool(f"{out_stem}_s.png", f"{drawing}_s", colours)]
+def held(out_stem, drawing, colours=None, in_use=None):
+    """A tool at rest and in use: by default its drawing turned tip down, or a drawing of its own."""
+    return [tool(f"{out_stem}.png", drawing, colours), tool(f"{out_stem}_s.png", in_use or f"{drawing}_s", colours)]
 
 
 BROW_PENCILS = ["pencil_slim", "pencil_angled", "pencil_spoolie", "pencil_crayon"]
@@ -144,7 +146,7 @@ def tools_recipe():
     for i, colour in enumerate(LIPSTICKS, 1):
         pictures += held(f"{root}/tool/7_{i}", "lipstick_tube", {"tint": colour, "case": TUBES[(i - 1) % len(TUBES)]})
     for i, colour in enumerate(GLOSSES, 1):
-        pictures += held(f"{root}/tool/8_{i}", "gloss_tube", {"tint": colour})
+        pictures += held(f"{root}/tool/8_{i}", "gloss_tube", {"tint": colour}, in_use="gloss_wand")
     return {"pictures": pictures}
 
 
