@@ -51,7 +51,7 @@ GRID = [
 ]
 # Looks without a grid: one picture each, or one per tool.
 SINGLE = [
-    ("content/makeup/shadow/1.png", "contour", "taupe"),
+    ("content/makeup/shadow/1.png", "contour", "nude"),
     ("content/makeup/highlight/1.png", "glow", "pearl"),
     ("content/makeup/eyelash/1.png", LASH_STYLES[0], LASH_COLOURS[0]),
 ]
