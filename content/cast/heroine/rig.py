@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Builds the heroine's two skeletons, and their atlas entries in pack.json, from parts.json.
+"""Builds the heroine's three skeletons, and their atlas entries in pack.json, from parts.json.
 
-    content/cast/heroine/rig.py           # rewrites home.skeleton.json, make.skeleton.json and pack.json
+    content/cast/heroine/rig.py           # rewrites the skeletons, her dressed hair picture and pack.json
     content/cast/heroine/rig.py --check   # fails, naming the file, when one of them is not what the parts make
 
 Every bone and attachment is worked out from the parts' pivots, so moving a part or redrawing it on another
@@ -85,6 +85,34 @@ PAINT_AFTER = "brow_right"
 # lids and lashes (both eyes' whites and irises come before either eye's lid in the drawing order).
 LENS_SLOT = ("modle/contact_lens", [128, 202, 256, 112])
 LENS_AFTER = "eye_right_iris"
+
+# Dressed: the full length with the wardrobe's slots in place of the base outfit and of the three hair parts.
+# Each slot shows a frame of its own, in the body drawings' space or in the face space, that every item of its
+# category fills (content/wardrobe/wardrobe.json lists the items; its first drawing of a category gives the frame).
+WARDROBE = os.path.join(HERE, "..", "..", "wardrobe")
+DRESS_REPLACES = {"top", "skirt", "shoes", "hair_back", "hair_locks", "hair_front"}
+# slot: its bone, the part whose canvas space its frame is drawn in
+DRESS_SLOTS = {
+    "socks": ("root", "torso"), "shoes": ("root", "torso"), "botum": ("hips", "torso"), "top": ("torso", "torso"),
+    "dress": ("torso", "torso"), "necklace": ("torso", "torso"), "hair": ("head", "head"),
+    "earring": ("head", "head"), "bag": ("torso", "torso"),
+}
+# Where they go in the drawing order: right after these parts, in this order. Socks under shoes under the bottom
+# under the top under the dress, all of them under the forearms and hands; the hair over the face and body, the
+# earrings over the hair and the bag in front of everything.
+DRESS_AFTER = {
+    "foot_right": ["socks", "shoes"],
+    "arm_right_upper": ["botum", "top", "dress", "necklace"],
+    PAINT_AFTER: ["model/makeup", "dress/modle/makeup", "hair", "earring", "bag"],
+}
+MAKEUP_QUADS = {"model/makeup": "makeup", "dress/modle/makeup": "dress_makeup"}
+# Her own hair as one picture in front of her: the back hair where the body does not cover it, the locks where
+# the head does not, and the fringe. Written by this script; its frame is the hair styles' frame.
+DRESS_HAIR = "hair_full.svg"
+HAIR_FRAME = [-64, -96, 640, 832]
+HAIR_BEHIND_BODY = ["torso", "neck", "arm_left_upper", "arm_right_upper"]
+HAIR_BEHIND_HEAD = ["ear_left", "ear_right", "head"]
+DRESS_SECONDS = 4.0
 
 IDLE_SECONDS = 8.0
 BREATH_SECONDS = 4.0
@@ -351,6 +379,135 @@ def build_make(parts):
     return figure, doc
 
 
+def wardrobe_frames():
+    """Each category's frame (the root of its first cut's drawing) and its setup picture: its first item for the
+    base outfit, nothing for the rest."""
+    with open(os.path.join(WARDROBE, "wardrobe.json"), encoding="utf-8") as f:
+        doc = json.load(f)
+    frames = {"hair": {"from": DRESS_HAIR, "box": HAIR_FRAME, "worn": True}}
+    for category in doc["categories"]:
+        name = category["name"]
+        file = os.path.join(WARDROBE, name, next(iter(category["cuts"])) + ".svg")
+        cloth, trim = category["colourways"][0]
+        frames[name] = {"from": os.path.relpath(file, HERE).replace(os.sep, "/"), "box": viewbox(file),
+                        "size": drawn_size(file), "worn": name in doc["worn"],
+                        "colors": {"cloth": cloth, "trim": trim}}
+    return frames
+
+
+def number(value):
+    text = f"{value:.4f}".rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+def drawn_size(file):
+    with open(file, encoding="utf-8") as f:
+        root = re.search(r"<svg\b[^>]*>", f.read()).group(0)
+    return [float(re.search(rf'\b{side}="([0-9.]+)"', root).group(1)) for side in ("width", "height")]
+
+
+def wardrobe_slot(figure, worlds, slot, frame):
+    bone, canvas = DRESS_SLOTS[slot]
+    vb = viewbox(figure.parts.by_name[canvas]["file"])
+    m = mul(figure.canvas_map(canvas), move(-vb[0], -vb[1]))
+    x, y, w, h = frame["box"]
+    size = (round(w * size_of(m)), round(h * size_of(m)))
+    if "size" in frame and list(size) != frame["size"]:
+        raise ValueError(f"{frame['from']} is {frame['size']} pixels; its frame shows {list(size)} at her scale")
+    if abs(size[0] - w * size_of(m)) > 1e-3 or abs(size[1] - h * size_of(m)) > 1e-3:
+        raise ValueError(f"the frame of {slot} is no whole number of pixels at her scale")
+    region = {"name": slot, "from": frame["from"] if frame["worn"] else "blank.svg", "size": size}
+    if frame["worn"] and "colors" in frame:
+        region["colors"] = frame["colors"]
+    figure.regions[slot] = region
+    return {"name": slot, "bone": bone}, slot, figure.attachment(m, worlds[bone], frame["box"], size)
+
+
+def build_dress(parts):
+    figure = home_figure(parts)
+    figure.parts_shown = [n for n in parts.order if n not in DRESS_REPLACES]
+    frames = wardrobe_frames()
+    needed = bones_holding(figure.parts_shown) | bones_holding_bones(b for b, _ in DRESS_SLOTS.values())
+    bones, worlds = bones_of(figure, needed)
+    slots = []
+    for name in figure.parts_shown:
+        slot, attachment_name, attachment = part_slot(figure, worlds, name)
+        slots.append((slot, attachment_name, attachment, name != CLOSED_EYES))
+        for extra in DRESS_AFTER.get(name, []):
+            if extra in MAKEUP_QUADS:
+                quad = [0, 0, FACE_WINDOW, FACE_WINDOW]
+                slots.append(face_slot(figure, worlds, extra, quad, MAKEUP_QUADS[extra]) + (True,))
+            else:
+                slots.append(wardrobe_slot(figure, worlds, extra, frames[extra]) + (True,))
+    return figure, skeleton(bones, slots, dress_animation())
+
+
+def bones_holding_bones(names):
+    parents = {name: parent for name, parent, _ in BONES}
+    needed = set()
+    for bone in names:
+        while bone is not None and bone not in needed:
+            needed.add(bone)
+            bone = parents[bone]
+    return needed
+
+
+def dress_hair_text(parts):
+    """Her three hair parts as one drawing in the face space, cut where her body and head lie in front of them."""
+    to_face = inverse(parts.face_space())
+
+    def placed(name):
+        p = parts.by_name[name]
+        vb = viewbox(p["file"])
+        return p["file"], mul(to_face, mul(parts.world(name), move(-vb[0], -vb[1])))
+
+    def matrix(m):
+        return "matrix(" + " ".join(number(v) for v in m) + ")"
+
+    def pasted(names, indent):
+        lines, seen = [], {}
+        for name in names:
+            file, m = placed(name)
+            if file in seen:
+                lines.append(f'{indent}<use xlink:href="#hair-full-{seen[file]}" transform="{matrix(m)}"/>')
+                continue
+            seen[file] = name
+            lines.append(f'{indent}<g transform="{matrix(m)}"><g id="hair-full-{name}">{{{{> {file}}}}}</g></g>')
+        return lines
+
+    x, y, w, h = HAIR_FRAME
+    s = MAKEUP_QUAD / FACE_WINDOW
+    lines = [
+        '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+        f'width="{round(w * s)}" height="{round(h * s)}" viewBox="{x} {y} {w} {h}">',
+        "  <!-- Her own hair as the dressed figure's one hair picture, in front of her. Written by rig.py from",
+        "       parts.json; edit the hair parts, not this. -->",
+        "  <defs>",
+        '    <filter id="hair-full-shape" x="0" y="0" width="1" height="1" filterUnits="objectBoundingBox">',
+        '      <feColorMatrix type="matrix" values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 1 0"/>',
+        "    </filter>",
+        f'    <mask id="hair-full-head-mask" maskUnits="userSpaceOnUse" x="{x}" y="{y}" width="{w}" height="{h}">',
+        f'      <rect x="{x}" y="{y}" width="{w}" height="{h}" fill="#ffffff"/>',
+        '      <g id="hair-full-head-shape" filter="url(#hair-full-shape)">',
+        *pasted(HAIR_BEHIND_HEAD, "        "),
+        "      </g>",
+        "    </mask>",
+        f'    <mask id="hair-full-body-mask" maskUnits="userSpaceOnUse" x="{x}" y="{y}" width="{w}" height="{h}">',
+        f'      <rect x="{x}" y="{y}" width="{w}" height="{h}" fill="#ffffff"/>',
+        '      <g filter="url(#hair-full-shape)">',
+        *pasted(HAIR_BEHIND_BODY, "        "),
+        "      </g>",
+        '      <use xlink:href="#hair-full-head-shape"/>',
+        "    </mask>",
+        "  </defs>",
+        '  <g mask="url(#hair-full-body-mask)">{{> hair_back.svg}}</g>',
+        '  <g mask="url(#hair-full-head-mask)">{{> hair_locks.svg}}</g>',
+        "  {{> hair_front.svg}}",
+        "</svg>",
+    ]
+    return "\n".join(lines) + "\n"
+
+
 # Animations ------------------------------------------------------------------------------------------------
 
 def swing(extremes, ease="sineInOut"):
@@ -383,6 +540,19 @@ def idle_animation():
             "hair": {"rotate": swing([(0, -0.6), (2 * quarter, 0.6), (4 * quarter, -0.6)])},
         },
         "slots": {CLOSED_EYES: {"attachment": blink_keys(BLINKS)}},
+    }
+
+
+def dress_animation():
+    """Played once as the wardrobe opens: a breath, a small turn of the head and a blink, ending as she stood.
+    Her arms stay still, so that what she holds stays in her hand."""
+    half = DRESS_SECONDS / 2
+    return {
+        "bones": {
+            "torso": {"translate": swing([(0, [0, 0]), (half, [0, 1.2]), (DRESS_SECONDS, [0, 0])])},
+            "head": {"rotate": swing([(0, 0), (half, 1.4), (DRESS_SECONDS, 0)])},
+        },
+        "slots": {CLOSED_EYES: {"attachment": blink_keys([BLINKS[0]])}},
     }
 
 
@@ -450,6 +620,8 @@ def atlas_entry(out, skeleton_file, figure):
         entry = {"name": r["name"], "from": r["from"]}
         if "crop" not in r:
             entry["size"] = list(r["size"])
+            if "colors" in r:
+                entry["colors"] = r["colors"]
         elif abs(r["scale"] - 1) > 1e-9 or any(abs(a - b) > 1e-9 for a, b in zip(r["crop"], viewbox(r["from"]))):
             entry.update(scale=r["scale"], crop=r["crop"])
         regions.append(entry)
@@ -483,13 +655,14 @@ def pack_text(doc):
 SKELETONS = [
     ("home.skeleton.json", "animation/home/skeleton.atlas", build_home),
     ("make.skeleton.json", "animation/make/skeleton.atlas", build_make),
+    ("dress.skeleton.json", "animation/dress/skeleton.atlas", build_dress),
 ]
 
 
 def outputs():
     with open(os.path.join(HERE, "parts.json"), encoding="utf-8") as f:
         parts = Parts(json.load(f))
-    files, atlases = {}, []
+    files, atlases = {DRESS_HAIR: dress_hair_text(parts)}, []
     for file, atlas_out, build in SKELETONS:
         figure, doc = build(parts)
         files[file] = skeleton_text(doc)

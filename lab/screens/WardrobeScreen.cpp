@@ -1,0 +1,111 @@
+// The dressed heroine with the wardrobe on her: one screen a category, each item on a figure of its own in a grid,
+// over her base outfit (a dress in place of its top and bottom), and one screen of whole outfits mixing every
+// category, so that a piece that misses the body, leaves a gap or hides another shows at a glance.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Backdrop.h"
+#include "ScreenRegistry.h"
+#include "engine/animation/SkeletonNode.h"
+#include "engine/animation/Slot.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "framework/helpers/CMVisibleRect.h"
+#include "scribble/SpineUtils.h"
+
+namespace lab {
+
+namespace {
+constexpr const char* kSkeleton = "animation/dress/skeleton.json";
+constexpr const char* kAtlas = "animation/dress/skeleton.atlas";
+// Her soles stand this far above the skeleton's origin, and her hair ends about this far above her soles.
+constexpr float kSolesAt = 180;
+constexpr float kHeight = 600;
+
+struct Category {
+    const char* name;
+    int items;
+};
+constexpr std::array kCategories{Category{"top", 16},     Category{"botum", 16}, Category{"dress", 16},
+                                 Category{"shoes", 12},   Category{"socks", 12}, Category{"necklace", 12},
+                                 Category{"earring", 12}, Category{"bag", 12}};
+
+// One item a category, in the order of kCategories; 0 wears nothing of it (her base top, bottom and shoes stay).
+using Outfit = std::array<int, kCategories.size()>;
+constexpr std::array kOutfits{Outfit{2, 3, 0, 6, 1, 2, 1, 1},   Outfit{0, 0, 1, 1, 5, 1, 6, 6},
+                              Outfit{4, 10, 0, 7, 8, 12, 3, 4}, Outfit{0, 0, 7, 9, 0, 6, 10, 2},
+                              Outfit{11, 5, 0, 2, 2, 0, 5, 7},  Outfit{0, 0, 12, 4, 12, 8, 8, 12}};
+
+engine::Vec2 onDesign(engine::Vec2 point) {
+    return framework::CMVisibleRect::getPosition(point.x, point.y);
+}
+
+void wear(engine::SkeletonNode* figure, const std::string& category, int item) {
+    std::string picture = "content/dress_big/" + category + "/" + std::to_string(item) + ".png";
+    if (!scribble::SpineUtils::changeDisplay(figure, category, picture)) ENGINE_ERROR("no %s", picture.c_str());
+    if (category != "dress") return;
+    for (const char* covered : {"top", "botum"}) {
+        if (engine::Slot* slot = figure->findSlot(covered)) slot->setAlpha(0);
+    }
+}
+
+// Figures in rows of `columns`, filling the design area, each scaled to stand in its cell.
+std::vector<engine::SkeletonNode*> standInGrid(engine::Scene* scene, int count, int columns) {
+    std::vector<engine::SkeletonNode*> figures;
+    int rows = (count + columns - 1) / columns;
+    float cellWidth = kDesignSize.width / static_cast<float>(columns);
+    float cellHeight = kDesignSize.height / static_cast<float>(rows);
+    float scale = std::min(cellHeight * 0.96f / kHeight, cellWidth * 2.2f / kHeight);
+    for (int i = 0; i < count; ++i) {
+        engine::SkeletonNode* figure = engine::SkeletonNode::createWithFile(kSkeleton, kAtlas);
+        if (!figure) {
+            ENGINE_ERROR("no %s in the pack", kSkeleton);
+            return figures;
+        }
+        float x = cellWidth * (static_cast<float>(i % columns) + 0.5f);
+        float soles = kDesignSize.height - cellHeight * static_cast<float>(i / columns + 1) + cellHeight * 0.02f;
+        figure->setScale(scale);
+        figure->setPosition(onDesign({x, soles - kSolesAt * scale}));
+        scene->addChild(figure);
+        figures.push_back(figure);
+    }
+    return figures;
+}
+
+engine::Scene* buildCategory(const Category& category) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(makeBackdrop({246, 232, 240}, {222, 208, 236}));
+    int columns = category.items > 12 ? 4 : 4;
+    auto figures = standInGrid(scene, category.items, columns);
+    for (size_t i = 0; i < figures.size(); ++i) wear(figures[i], category.name, static_cast<int>(i) + 1);
+    return scene;
+}
+
+engine::Scene* buildOutfits() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(makeBackdrop({246, 232, 240}, {222, 208, 236}));
+    auto figures = standInGrid(scene, static_cast<int>(kOutfits.size()), 3);
+    for (size_t i = 0; i < figures.size(); ++i) {
+        for (size_t c = 0; c < kCategories.size(); ++c) {
+            if (kOutfits[i][c] > 0) wear(figures[i], kCategories[c].name, kOutfits[i][c]);
+        }
+    }
+    return scene;
+}
+
+bool registerAll() {
+    bool all = ScreenRegistry::add({"wardrobe-outfits", buildOutfits, {{"mixed", {}}}});
+    for (const Category& category : kCategories) {
+        all = ScreenRegistry::add({std::string("wardrobe-") + category.name,
+                                   [&category] { return buildCategory(category); },
+                                   {{"all", {}}}}) &&
+              all;
+    }
+    return all;
+}
+
+[[maybe_unused]] const bool registered = registerAll();
+}  // namespace
+
+}  // namespace lab
