@@ -81,6 +81,10 @@ BELOW_THE_CLOSE_UP = {"hand_left", "hand_right", "leg_left", "leg_right", "foot_
 CLOSED_EYES = "eyes_closed"
 # Make-up lies over the features and under the fringe: its slots follow this part.
 PAINT_AFTER = "brow_right"
+# Contact lenses: one quad over both irises, in face space, drawn over the irises and under the catch lights,
+# lids and lashes (both eyes' whites and irises come before either eye's lid in the drawing order).
+LENS_SLOT = ("modle/contact_lens", [128, 202, 256, 112])
+LENS_AFTER = "eye_right_iris"
 
 # The spa close-up: the face at the make-up size, standing at (120, 200), with face space's origin at SPA_FACE_AT
 # of the design area, so that the face lies inside x 200..500, y 400..800. Her hair is tucked under a towel
@@ -409,6 +413,9 @@ def build_make(parts):
             # the game fades this one in itself, so it starts shown but transparent
             close = {"name": "close_eye", "bone": slot["bone"], "color": "#ffffff00"}
             slots.append((close, attachment_name, attachment, True))
+        if name == LENS_AFTER:
+            lens, box = LENS_SLOT
+            slots.append(face_slot(figure, worlds, lens, box, lens) + (True,))
         if name == PAINT_AFTER:
             slots += [face_slot(figure, worlds, slot, box, slot) + (True,) for slot, box in PAINT_SLOTS]
     doc = skeleton(bones, slots, blink_animation())
