@@ -378,8 +378,10 @@ void SpaScene::setSlotAlpha(const std::string& name, float alpha) {
 // Named corners, whatever order a record keeps them in.
 SpaScene::Quad SpaScene::quadOf(const engine::Slot& slot) {
     const engine::QuadCorners& c = slot.getCorners();
-    return {{(c.topLeft.x + c.bottomRight.x) / 2, (c.topLeft.y + c.bottomLeft.y) / 2},
-            {c.bottomRight.x - c.topLeft.x, c.topRight.y - c.bottomRight.y}};
+    float middleX = (c.topLeft.x + c.bottomRight.x) / 2;
+    return {{middleX, (c.topLeft.y + c.bottomLeft.y) / 2},
+            {c.bottomRight.x - c.topLeft.x, c.topRight.y - c.bottomRight.y},
+            {middleX, (c.topRight.y + c.bottomRight.y) / 2}};
 }
 
 }  // namespace scenes

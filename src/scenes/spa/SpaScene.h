@@ -95,6 +95,9 @@ private:
     struct Quad {
         engine::Vec2 centre;
         engine::Size size;
+        // Where the touch areas on a slot go: the centre across, the middle of the right edge up (the same point
+        // unless the slot is turned).
+        engine::Vec2 touchCentre;
     };
     static Quad quadOf(const engine::Slot& slot);
 

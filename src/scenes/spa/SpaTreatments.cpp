@@ -125,7 +125,7 @@ void SpaScene::applyNoseStrip(tools::Tool* tool, const std::string& name) {
         widgets::TouchLayer* area = widgets::TouchLayer::create(quad.size, {0, 0, 0, 0});
         area->setIgnoreAnchorPointForPosition(false);
         area->setAnchorPoint({0.5f, 0.5f});
-        area->setPosition(model->convertToNodeSpace(quad.centre));
+        area->setPosition(model->convertToNodeSpace(quad.touchCentre));
         model->addChild(area);
         engine::WeakPtr<tools::Tool> held = tool;
         engine::WeakPtr<widgets::TouchLayer> heldArea = area;
@@ -283,7 +283,7 @@ void SpaScene::openAcneCloseUp(tools::Tool* tool, const std::string& name) {
 
     widgets::TouchesLayer* pinch =
         widgets::TouchesLayer::create({quad.size.width + kPinchMargin, quad.size.height + kPinchMargin}, {0, 0, 0, 0});
-    pinch->setPosition(model->convertToNodeSpace(quad.centre));
+    pinch->setPosition(model->convertToNodeSpace(quad.touchCentre));
     model->addChild(pinch);
     engine::WeakPtr<tools::Tool> held = tool;
     pinch->setTouchEventCallBack(

@@ -175,6 +175,7 @@ TEST_F(SpaSceneTest, TheHundredthStirFinishesTheGameAndTheStirringPlaysOnlyWhile
     player->wait(2);
     EXPECT_EQ(spa->getMiniGame(), game) << "99 stirs are not enough";
     stir(game, 1);
+    EXPECT_FALSE(game->getCloseButton()->isTouchEnabled()) << "a finished game cannot be closed as lost";
     player->wait(1.7f);
     EXPECT_FALSE(spa->getMiniGame());
     player->wait(2.7f);
@@ -202,6 +203,23 @@ TEST_F(SpaSceneTest, NoStirringLoopOutlivesTheFingersOrTheGame) {
     EXPECT_FALSE(spa->getMiniGame());
     EXPECT_THAT(player->loopingEffects(), Not(Contains(kStirring)));
     fingers->up(1, stick);
+}
+
+// The map button lies outside the panel, and asks before leaving once the game has gone.
+TEST_F(SpaSceneTest, WhileTheFruitGameIsOpenNothingBelowItHearsATouch) {
+    waitForTheTray();
+    GameLayer* game = openMiniGame();
+    ASSERT_TRUE(game);
+    player->tap("btn_map");
+    player->wait(1);
+    EXPECT_FALSE(framework::PopDialog::getOpenDialog());
+    EXPECT_EQ(spa->getMiniGame(), game);
+    fingers->tap(centreOf(game->getCloseButton()));
+    player->wait(0.7f);
+    ASSERT_FALSE(spa->getMiniGame());
+    player->tap("btn_map");
+    player->wait(1);
+    EXPECT_TRUE(framework::PopDialog::getOpenDialog());
 }
 
 TEST_F(SpaSceneTest, TwoFingersLiftedOffTheCoverOpenOneGame) {
