@@ -399,6 +399,24 @@ TEST_F(DressUpSceneTest, TheFaceFromTheMakeUpStepStandsUpright) {
     EXPECT_EQ(colourAt(pixels->getHeight() - 10), (std::vector<int>{0, 0, 255})) << "blue below";
 }
 
+// The make-up step's face is drawn into a canvas of its own at the asked scale, and comes back the right way up.
+TEST_F(DressUpSceneTest, AFaceIsRedrawnAtItsScaleAndUpright) {
+    auto player = enter({.makeUp = true});
+    ASSERT_TRUE(scene_);
+    engine::Sprite* face = GameData::getInstance()->getMakesprite();
+    ASSERT_TRUE(face);
+    for (float scale : {1.0f, 0.5f, 1.5f}) {
+        SCOPED_TRACE(scale);
+        engine::Sprite* scaled = scene_->getScaleSprite(face, scale);
+        ASSERT_TRUE(scaled);
+        EXPECT_NE(scaled->getTexture(), face->getTexture());
+        EXPECT_EQ(scaled->getTexture()->getPixelsWide(), static_cast<int>(WardrobePack::kFaceSize * scale));
+        EXPECT_EQ(scaled->getTexture()->getPixelsHigh(), static_cast<int>(WardrobePack::kFaceSize * scale));
+        EXPECT_TRUE(scaled->isFlippedY());
+    }
+    EXPECT_FALSE(scene_->getScaleSprite(nullptr, 1.0f));
+}
+
 TEST_F(DressUpSceneTest, NextOnlyOnReleaseStoresTheStepAndGoesToTheMap) {
     struct Case {
         const char* gesture;
