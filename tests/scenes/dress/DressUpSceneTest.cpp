@@ -62,6 +62,7 @@ struct Visit {
     int hair = -1;           // a style from the hair step
     bool moreGames = false;  // the more-games page is open
     bool waitForEntrance = true;
+    engine::Size frame{640, 960};
 };
 
 class DressUpSceneTest : public ::testing::Test {
@@ -79,6 +80,7 @@ protected:
     std::unique_ptr<Player> enter(const Visit& visit = {}) {
         Player::Options options;
         options.designSize = {640, 960};
+        options.frameSize = visit.frame;
         if (visit.emptyPack) options.contentFolder = emptyPack_.path();
         std::string front = visit.emptyPack || !visit.standIns ? "" : wardrobe_.path();
         options.firstScene = [visit, front] {
@@ -169,6 +171,41 @@ protected:
             player.wait(1);
         }
         return false;
+    }
+
+    // Every item of every tab, picked by touch; each must show on its slot at its own size and change the picture.
+    void wearEveryItem(Player& player) {
+        engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
+        for (const char* category : DressUpScene::kCategories) {
+            SCOPED_TRACE(category);
+            openTab(player, category);
+            std::string type = category;
+            long items = type == "top" || type == "botum" || type == "dress" ? 16 : 12;
+            ASSERT_EQ(scene_->getGridView()->getItemCount(), static_cast<std::size_t>(items));
+            for (long number = 1; number <= items; ++number) {
+                SCOPED_TRACE(number);
+                std::string picture = WardrobePack::item(category, static_cast<int>(number));
+                bool alreadyOn = slot(category)->getAlpha() == 1.0f && shows(category, picture);
+                engine::Rect place = slot(category)->getCorners().toRect();
+                engine::Ptr<engine::Image> before = modelPixels(player, place);
+                ASSERT_TRUE(scrollIntoView(player, number));
+                pick(player, number);
+                player.step();
+                EXPECT_EQ(worn(category), number);
+                EXPECT_TRUE(shows(category, picture));
+                EXPECT_FLOAT_EQ(slot(category)->getAlpha(), 1.0f);
+                engine::Texture2D* texture = cache->addImage(picture);
+                ASSERT_TRUE(texture);
+                engine::Rect drawn = slot(category)->getCorners().toRect();
+                EXPECT_NEAR(drawn.size.width, texture->getContentSize().width, 0.5f);
+                EXPECT_NEAR(drawn.size.height, texture->getContentSize().height, 0.5f);
+                engine::Ptr<engine::Image> after = modelPixels(player, place);
+                ASSERT_TRUE(before && after);
+                if (!alreadyOn) {
+                    EXPECT_GT(changedShare(*before, *after), 0.01f) << "at least one pixel in a hundred changes";
+                }
+            }
+        }
     }
 
     // The model alone, without the drawer, the tabs or a sparkle over her.
@@ -486,41 +523,15 @@ TEST_F(DressUpSceneTest, TheTabOnShowOnlyAnswersWithItsSound) {
     EXPECT_EQ(scene_->getCurrentCategory(), "socks");
 }
 
-// The real wardrobe on the real figure: each tab by touch, each of its items by touch (the drawer dragged with a
-// finger to reach it), and each seen on its slot, at its own size, changing what she shows there.
+// The real wardrobe on the real figure, on screens of 2:3, 3:4 and 9:16: each tab by touch, each of its items by
+// touch (the drawer dragged with a finger to reach it), and each seen on its slot, at its own size, changing what
+// she shows there.
 TEST_F(DressUpSceneTest, EveryItemOfTheWardrobeIsWornByTouch) {
-    auto player = enter({.standIns = false});
-    ASSERT_TRUE(scene_ && scene_->getModel());
-    engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
-    for (const char* category : DressUpScene::kCategories) {
-        SCOPED_TRACE(category);
-        openTab(*player, category);
-        std::string type = category;
-        long items = type == "top" || type == "botum" || type == "dress" ? 16 : 12;
-        ASSERT_EQ(scene_->getGridView()->getItemCount(), static_cast<std::size_t>(items));
-        for (long number = 1; number <= items; ++number) {
-            SCOPED_TRACE(number);
-            std::string picture = WardrobePack::item(category, static_cast<int>(number));
-            bool alreadyOn = slot(category)->getAlpha() == 1.0f && shows(category, picture);
-            engine::Rect place = slot(category)->getCorners().toRect();
-            engine::Ptr<engine::Image> before = modelPixels(*player, place);
-            ASSERT_TRUE(scrollIntoView(*player, number));
-            pick(*player, number);
-            player->step();
-            EXPECT_EQ(worn(category), number);
-            EXPECT_TRUE(shows(category, picture));
-            EXPECT_FLOAT_EQ(slot(category)->getAlpha(), 1.0f);
-            engine::Texture2D* texture = cache->addImage(picture);
-            ASSERT_TRUE(texture);
-            engine::Rect drawn = slot(category)->getCorners().toRect();
-            EXPECT_NEAR(drawn.size.width, texture->getContentSize().width, 0.5f);
-            EXPECT_NEAR(drawn.size.height, texture->getContentSize().height, 0.5f);
-            engine::Ptr<engine::Image> after = modelPixels(*player, place);
-            ASSERT_TRUE(before && after);
-            if (!alreadyOn) {
-                EXPECT_GT(changedShare(*before, *after), 0.01f) << "at least one pixel in a hundred changes";
-            }
-        }
+    for (engine::Size frame : {engine::Size{640, 960}, engine::Size{720, 960}, engine::Size{540, 960}}) {
+        SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
+        auto player = enter({.standIns = false, .frame = frame});
+        ASSERT_TRUE(scene_ && scene_->getModel());
+        wearEveryItem(*player);
     }
 }
 
