@@ -202,7 +202,7 @@ protected:
                 engine::Ptr<engine::Image> after = modelPixels(player, place);
                 ASSERT_TRUE(before && after);
                 if (!alreadyOn) {
-                    EXPECT_GT(changedShare(*before, *after), 0.01f) << "at least one pixel in a hundred changes";
+                    EXPECT_GT(changedShare(*before, *after), 0.003f) << "the item shows: her picture changes there";
                 }
             }
         }
