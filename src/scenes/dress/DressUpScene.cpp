@@ -174,17 +174,23 @@ void DressUpScene::replaceModel() {
 void DressUpScene::showMakeUp() {
     engine::Slot* slot = model->findSlot(kMakeUpSlot);
     if (!slot) return;
-    engine::Sprite* picture = GameData::getInstance()->getMakesprite();
-    engine::RenderTexture* canvas =
-        picture ? framework::NodeCapture::scaled(engine::Sprite::createWithTexture(picture->getTexture()), 1.0f)
-                : nullptr;
-    if (!canvas) {
+    engine::Sprite* face = getScaleSprite(GameData::getInstance()->getMakesprite(), 1.0f);
+    if (!face) {
         slot->setAlpha(0);
         return;
     }
     slot->setAlpha(1);
     // The canvas holds the face bottom-up; the slot shows it upright.
-    scribble::SpineUtils::changeDisplayByRendertextrure(model, kMakeUpSlot, canvas->getTexture());
+    scribble::SpineUtils::changeDisplayByRendertextrure(model, kMakeUpSlot, face->getTexture());
+}
+
+engine::Sprite* DressUpScene::getScaleSprite(engine::Sprite* sprite, float scale) {
+    if (!sprite || !sprite->getTexture()) return nullptr;
+    engine::RenderTexture* canvas =
+        framework::NodeCapture::scaled(engine::Sprite::createWithTexture(sprite->getTexture()), scale);
+    engine::Sprite* scaled = canvas ? engine::Sprite::createWithTexture(canvas->getTexture()) : nullptr;
+    if (scaled) scaled->setFlippedY(true);
+    return scaled;
 }
 
 void DressUpScene::initNeedHiddenPanel() {

@@ -57,6 +57,10 @@ public:
     Icons loadIconData(const std::string& type) override;
     virtual void onScrollViewClick(engine::Ref* sender, engine::ui::CheckBoxEventType type);
 
+    using DressLayer::getScaleSprite;
+    // The sprite's picture drawn at that scale into a canvas of its own, smoothly sampled: a new sprite of the
+    // canvas, flipped upright. Null without a picture.
+    engine::Sprite* getScaleSprite(engine::Sprite* sprite, float scale);
     void changeClothes(const std::string& type, long index, bool);
     void playParticleEffect(const std::string& slotName);
     // The guide of this step; nothing calls it on entry.

@@ -127,27 +127,27 @@ engine::Sprite* HairScene::addModel() {
 }
 
 void HairScene::addHair(engine::Sprite* model) {
-    hairSprite_ = engine::Sprite::create(kTousledHair);
-    if (!hairSprite_) {
+    hairSprite = engine::Sprite::create(kTousledHair);
+    if (!hairSprite) {
         ENGINE_ERROR("no hair picture %s: every stroke of the comb counts", kTousledHair);
         return;
     }
-    hairSprite_->setName("hair");
-    hairSprite_->setPosition(model->getPosition() + kHairOffset);
-    addToContentLayer(hairSprite_, kHairZ, 0);
+    hairSprite->setName("hair");
+    hairSprite->setPosition(model->getPosition() + kHairOffset);
+    addToContentLayer(hairSprite, kHairZ, 0);
 }
 
 void HairScene::addChooseBox() {
-    chooseBox_ = engine::Sprite::create(kBox);
-    if (!chooseBox_) {
+    chooseBox = engine::Sprite::create(kBox);
+    if (!chooseBox) {
         ENGINE_ERROR("no style box %s", kBox);
-        chooseBox_ = engine::Sprite::create();
-        chooseBox_->setContentSize(kBoxSize);
+        chooseBox = engine::Sprite::create();
+        chooseBox->setContentSize(kBoxSize);
     }
-    chooseBox_->setName("hair_box");
-    CMVisibleRect::setPosition(chooseBox_, kBoxPosition);
-    chooseBox_->setScale(0);
-    addToContentLayer(chooseBox_, kBoxZ, 0);
+    chooseBox->setName("hair_box");
+    CMVisibleRect::setPosition(chooseBox, kBoxPosition);
+    chooseBox->setScale(0);
+    addToContentLayer(chooseBox, kBoxZ, 0);
     addStyleButton(kCancelTag, kCancelPicture, "hair_cancel", kCancelPosition);
     for (int i = 1; i <= kStyleCount; ++i) {
         engine::Vec2 position{kFirstStyleButton.x + static_cast<float>((i - 1) % 2) * kStyleButtonStep,
@@ -164,36 +164,36 @@ void HairScene::addStyleButton(int tag, const char* picture, const char* name, e
     }
     button->setPosition(position);
     button->addTouchEventListener([this](Widget* sender, TouchEventType type) { onHairClicked(sender, type); });
-    chooseBox_->addChild(button, 0, tag);
+    chooseBox->addChild(button, 0, tag);
     button->setName(name);
 }
 
 void HairScene::addComb() {
-    comb_ = widgets::MoveSprite::create(kComb);
-    if (!comb_) {
+    comb = widgets::MoveSprite::create(kComb);
+    if (!comb) {
         ENGINE_ERROR("no comb %s: a chosen style is shown finished", kComb);
         return;
     }
-    comb_->setName("comb");
-    CMVisibleRect::setPosition(comb_, kCombStart);
-    addToContentLayer(comb_, kCombZ, 0);
-    comb_->setTouchListener(this);
-    comb_->setEnable(false);
+    comb->setName("comb");
+    CMVisibleRect::setPosition(comb, kCombStart);
+    addToContentLayer(comb, kCombZ, 0);
+    comb->setTouchListener(this);
+    comb->setEnable(false);
 }
 
 void HairScene::addButtonBar() {
-    buttonLayer_ = navigation::UIButtonLayer::create(kButtonBarLayout, false);
-    if (!buttonLayer_) return;
-    addToUILayer(buttonLayer_, kButtonBarZ, 0);
-    buttonLayer_->setGoMap(false);
-    buttonLayer_->setDelegate([this](engine::Ref* sender, TouchEventType type) { return onBarButton(sender, type); });
-    buttonLayer_->setNextBtnVisable(false);
+    buttonLayer = navigation::UIButtonLayer::create(kButtonBarLayout, false);
+    if (!buttonLayer) return;
+    addToUILayer(buttonLayer, kButtonBarZ, 0);
+    buttonLayer->setGoMap(false);
+    buttonLayer->setDelegate([this](engine::Ref* sender, TouchEventType type) { return onBarButton(sender, type); });
+    buttonLayer->setNextBtnVisable(false);
 }
 
 void HairScene::onEnter() {
     StudioLayer::onEnter();
     enterCheck();
-    if (buttonLayer_) buttonLayer_->playEnterAction();
+    if (buttonLayer) buttonLayer->playEnterAction();
     CMAudioUtil::getInstance()->playBackGroundMusic(kMusic);
     platform::Analytics::getInstance()->sendScreenEvent(kScreenName);
 }
@@ -205,7 +205,7 @@ void HairScene::enterCheck() {
         guide->showWithScale(kGuideShowSeconds);
     }
     platform::AdsManager::getInstance()->showAds(platform::BANNER);
-    if (chooseBox_) chooseBox_->runAction(engine::ScaleTo::create(kBoxOpenSeconds, 1.0f));
+    if (chooseBox) chooseBox->runAction(engine::ScaleTo::create(kBoxOpenSeconds, 1.0f));
 }
 
 // A comb held while the scene goes would otherwise keep its loop playing in every scene after this one.
@@ -224,11 +224,11 @@ bool HairScene::onBackKeyDown() {
 
 void HairScene::onHairClicked(engine::Ref* sender, TouchEventType type) {
     auto* button = dynamic_cast<engine::Node*>(sender);
-    if (type != TouchEventType::Ended || !button || !chooseBox_) return;
+    if (type != TouchEventType::Ended || !button || !chooseBox) return;
     int style = button->getTag();
     CMAudioUtil::getInstance()->playEffect(kButtonSound);
-    chooseBox_->removeFromParent();
-    chooseBox_.reset();
+    chooseBox->removeFromParent();
+    chooseBox.reset();
     state::GameData::getInstance()->setDressDataByName(kHairKey, style);
     if (style == kCancelTag) {
         leaveForDressUp();
@@ -238,22 +238,22 @@ void HairScene::onHairClicked(engine::Ref* sender, TouchEventType type) {
 }
 
 void HairScene::slideCombIn() {
-    if (!comb_) {
+    if (!comb) {
         showStage(kStageCount);
         finishCombing();
         return;
     }
-    comb_->runAction(engine::Sequence::create(engine::MoveBy::create(kCombSlideSeconds, kCombSlide),
-                                              engine::CallFunc::create([comb = comb_.get()] {
-                                                  comb->savePosition();
-                                                  comb->setEnable(true);
-                                              })));
+    comb->runAction(engine::Sequence::create(engine::MoveBy::create(kCombSlideSeconds, kCombSlide),
+                                             engine::CallFunc::create([slid = comb.get()] {
+                                                 slid->savePosition();
+                                                 slid->setEnable(true);
+                                             })));
 }
 
 // A second finger on the comb starts the loop again: the one already playing is stopped first.
 void HairScene::touchBegan(widgets::MoveSprite*, int) {
     stopCombSound();
-    spraySoundId_ = CMAudioUtil::getInstance()->playEffect(kCombSound, true);
+    spraySoundId = CMAudioUtil::getInstance()->playEffect(kCombSound, true);
 }
 
 void HairScene::touchEnded(widgets::MoveSprite*, int) {
@@ -261,37 +261,37 @@ void HairScene::touchEnded(widgets::MoveSprite*, int) {
 }
 
 void HairScene::touchMoved(widgets::MoveSprite*, int) {
-    if (!comb_ || !isCombOnHair()) return;
-    ++combMoves_;
-    if (combMoves_ % kMovesPerStage != 0) return;
-    int stage = combMoves_ / kMovesPerStage;
+    if (!comb || !isCombOnHair()) return;
+    ++combMoves;
+    if (combMoves % kMovesPerStage != 0) return;
+    int stage = combMoves / kMovesPerStage;
     showStage(stage);
     if (stage == kStageCount) finishCombing();
 }
 
 bool HairScene::isCombOnHair() const {
-    if (!hairSprite_) return true;
-    engine::Node* hairParent = hairSprite_->getParent();
-    engine::Node* combParent = comb_->getParent();
+    if (!hairSprite) return true;
+    engine::Node* hairParent = hairSprite->getParent();
+    engine::Node* combParent = comb->getParent();
     if (!hairParent || !combParent) return false;
-    engine::Vec2 combAt = hairParent->convertToNodeSpace(combParent->convertToWorldSpace(comb_->getPosition()));
-    return hairSprite_->getBoundingBox().containsPoint(combAt);
+    engine::Vec2 combAt = hairParent->convertToNodeSpace(combParent->convertToWorldSpace(comb->getPosition()));
+    return hairSprite->getBoundingBox().containsPoint(combAt);
 }
 
 void HairScene::showStage(int stage) {
-    if (!hairSprite_) return;
+    if (!hairSprite) return;
     int style = state::GameData::getInstance()->getDressDataByName(kHairKey);
-    hairSprite_->setTexture(numbered(kStagePicture, style, stage));
+    hairSprite->setTexture(numbered(kStagePicture, style, stage));
 }
 
 void HairScene::finishCombing() {
-    if (comb_) {
-        comb_->setVisible(false);
-        comb_->removeFromParent();
-        comb_.reset();
+    if (comb) {
+        comb->setVisible(false);
+        comb->removeFromParent();
+        comb.reset();
     }
     stopCombSound();
-    Widget* next = buttonLayer_ ? findViewByName<Widget>(buttonLayer_->getRootNode(), kNextName) : nullptr;
+    Widget* next = buttonLayer ? findViewByName<Widget>(buttonLayer->getRootNode(), kNextName) : nullptr;
     if (!next) {
         ENGINE_ERROR("no %s in %s: on to dress-up at once", kNextName, kButtonBarLayout);
         leaveForDressUp();
@@ -302,9 +302,9 @@ void HairScene::finishCombing() {
 }
 
 void HairScene::stopCombSound() {
-    if (spraySoundId_ == 0) return;
-    CMAudioUtil::getInstance()->stopEffectBySoundId(spraySoundId_);
-    spraySoundId_ = 0;
+    if (spraySoundId == 0) return;
+    CMAudioUtil::getInstance()->stopEffectBySoundId(spraySoundId);
+    spraySoundId = 0;
 }
 
 bool HairScene::onBarButton(engine::Ref* sender, TouchEventType type) {
@@ -315,13 +315,13 @@ bool HairScene::onBarButton(engine::Ref* sender, TouchEventType type) {
 
 // Straight into dress-up with a fade: no loading screen, and not counted as a new activity.
 void HairScene::leaveForDressUp() {
-    if (leaving_) return;
+    if (leaving) return;
     engine::Scene* next = navigation::SceneEnterController::fadeInto(navigation::Route::Dress)();
     if (!next) {
         ENGINE_WARN("No scene for %s yet", navigation::RouteTable::nameOf(navigation::Route::Dress));
         return;
     }
-    leaving_ = true;
+    leaving = true;
     engine::Director::getInstance()->replaceScene(next);
 }
 

@@ -54,7 +54,7 @@ public:
     void touchMoved(widgets::MoveSprite* sprite, int tag) override;
     void touchEnded(widgets::MoveSprite* sprite, int tag) override;
 
-    int getCombMoves() const { return combMoves_; }
+    int getCombMoves() const { return combMoves; }
 
 protected:
     HairScene();
@@ -77,13 +77,13 @@ private:
     bool onBarButton(engine::Ref* sender, engine::ui::TouchEventType type);
     void leaveForDressUp();
 
-    engine::Ptr<engine::Sprite> hairSprite_;
-    engine::Ptr<engine::Sprite> chooseBox_;
-    engine::Ptr<navigation::UIButtonLayer> buttonLayer_;
-    engine::Ptr<widgets::MoveSprite> comb_;
-    int combMoves_ = 1;
-    unsigned spraySoundId_ = 0;
-    bool leaving_ = false;
+    engine::Ptr<engine::Sprite> hairSprite;
+    engine::Ptr<engine::Sprite> chooseBox;
+    engine::Ptr<navigation::UIButtonLayer> buttonLayer;
+    engine::Ptr<widgets::MoveSprite> comb;
+    int combMoves = 1;
+    unsigned spraySoundId = 0;
+    bool leaving = false;
 };
 
 }  // namespace scenes

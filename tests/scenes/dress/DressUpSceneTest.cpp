@@ -57,10 +57,12 @@ constexpr float kTabSeconds = 1.5f;  // the drawer slides in and the grid scroll
 
 struct Visit {
     bool emptyPack = false;  // nothing at all: no layout, no model, no sounds
+    bool standIns = true;    // the stand-in wardrobe in front of the pack; false: the pack's own
     bool makeUp = false;     // a face from the make-up step
     int hair = -1;           // a style from the hair step
     bool moreGames = false;  // the more-games page is open
     bool waitForEntrance = true;
+    engine::Size frame{640, 960};
 };
 
 class DressUpSceneTest : public ::testing::Test {
@@ -78,8 +80,9 @@ protected:
     std::unique_ptr<Player> enter(const Visit& visit = {}) {
         Player::Options options;
         options.designSize = {640, 960};
+        options.frameSize = visit.frame;
         if (visit.emptyPack) options.contentFolder = emptyPack_.path();
-        std::string front = visit.emptyPack ? "" : wardrobe_.path();
+        std::string front = visit.emptyPack || !visit.standIns ? "" : wardrobe_.path();
         options.firstScene = [visit, front] {
             std::vector<std::string> paths = {"ui", "content", "studio", "sound", "particle"};
             if (!front.empty()) paths.insert(paths.begin(), front);
@@ -145,6 +148,84 @@ protected:
     }
 
     static int worn(const char* category) { return GameData::getInstance()->getDressDataByName(category); }
+
+    static engine::Rect worldRect(const engine::Node* node) {
+        Vec2 low = node->convertToWorldSpace({0, 0});
+        Vec2 high = node->convertToWorldSpace({node->getContentSize().width, node->getContentSize().height});
+        return {low, {high.x - low.x, high.y - low.y}};
+    }
+
+    // Drags the drawer with a finger until the cell of that number stands wholly inside it.
+    bool scrollIntoView(Player& player, long number) {
+        constexpr float kStroke = 240;
+        widgets::GridView* grid = scene_->getGridView();
+        engine::Rect drawer = worldRect(grid);
+        Vec2 middle{drawer.getMidX(), drawer.getMidY()};
+        for (int stroke = 0; stroke < 12; ++stroke) {
+            engine::Node* cell = grid->getItemNode(number);
+            if (!cell) return false;
+            engine::Rect box = worldRect(cell);
+            if (box.getMinY() >= drawer.getMinY() && box.getMaxY() <= drawer.getMaxY()) return true;
+            Vec2 half{0, box.getMinY() < drawer.getMinY() ? kStroke / 2 : -kStroke / 2};
+            player.drag(middle - half, middle + half, 0.5f);
+            player.wait(1);
+        }
+        return false;
+    }
+
+    // Every item of every tab, picked by touch; each must show on its slot at its own size and change the picture.
+    void wearEveryItem(Player& player) {
+        engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
+        for (const char* category : DressUpScene::kCategories) {
+            SCOPED_TRACE(category);
+            openTab(player, category);
+            std::string type = category;
+            long items = type == "top" || type == "botum" || type == "dress" ? 16 : 12;
+            ASSERT_EQ(scene_->getGridView()->getItemCount(), static_cast<std::size_t>(items));
+            for (long number = 1; number <= items; ++number) {
+                SCOPED_TRACE(number);
+                std::string picture = WardrobePack::item(category, static_cast<int>(number));
+                bool alreadyOn = slot(category)->getAlpha() == 1.0f && shows(category, picture);
+                engine::Rect place = slot(category)->getCorners().toRect();
+                engine::Ptr<engine::Image> before = modelPixels(player, place);
+                ASSERT_TRUE(scrollIntoView(player, number));
+                pick(player, number);
+                player.step();
+                EXPECT_EQ(worn(category), number);
+                EXPECT_TRUE(shows(category, picture));
+                EXPECT_FLOAT_EQ(slot(category)->getAlpha(), 1.0f);
+                engine::Texture2D* texture = cache->addImage(picture);
+                ASSERT_TRUE(texture);
+                engine::Rect drawn = slot(category)->getCorners().toRect();
+                EXPECT_NEAR(drawn.size.width, texture->getContentSize().width, 0.5f);
+                EXPECT_NEAR(drawn.size.height, texture->getContentSize().height, 0.5f);
+                engine::Ptr<engine::Image> after = modelPixels(player, place);
+                ASSERT_TRUE(before && after);
+                if (!alreadyOn) {
+                    EXPECT_GT(changedShare(*before, *after), 0.003f) << "the item shows: her picture changes there";
+                }
+            }
+        }
+    }
+
+    // The model alone, without the drawer, the tabs or a sparkle over her.
+    engine::Ptr<engine::Image> modelPixels(Player& player, const engine::Rect& rect) {
+        scene_->getUILayer()->setVisible(false);
+        engine::Ptr<engine::Image> pixels = player.readPixels(rect);
+        scene_->getUILayer()->setVisible(true);
+        return pixels;
+    }
+
+    // The share of the pixels that differ between two readings of one rectangle.
+    static float changedShare(const engine::Image& before, const engine::Image& after) {
+        std::size_t bytes = static_cast<std::size_t>(before.getWidth()) * before.getHeight() * 4;
+        if (bytes == 0 || after.getWidth() != before.getWidth() || after.getHeight() != before.getHeight()) return 0;
+        int changed = 0;
+        for (std::size_t i = 0; i < bytes; i += 4) {
+            changed += !std::equal(before.getData() + i, before.getData() + i + 3, after.getData() + i);
+        }
+        return static_cast<float>(changed) / static_cast<float>(bytes / 4);
+    }
 
     WardrobePack wardrobe_;
     support::TempFolder emptyPack_;
@@ -355,6 +436,24 @@ TEST_F(DressUpSceneTest, TheFaceFromTheMakeUpStepStandsUpright) {
     EXPECT_EQ(colourAt(pixels->getHeight() - 10), (std::vector<int>{0, 0, 255})) << "blue below";
 }
 
+// The make-up step's face is drawn into a canvas of its own at the asked scale, and comes back the right way up.
+TEST_F(DressUpSceneTest, AFaceIsRedrawnAtItsScaleAndUpright) {
+    auto player = enter({.makeUp = true});
+    ASSERT_TRUE(scene_);
+    engine::Sprite* face = GameData::getInstance()->getMakesprite();
+    ASSERT_TRUE(face);
+    for (float scale : {1.0f, 0.5f, 1.5f}) {
+        SCOPED_TRACE(scale);
+        engine::Sprite* scaled = scene_->getScaleSprite(face, scale);
+        ASSERT_TRUE(scaled);
+        EXPECT_NE(scaled->getTexture(), face->getTexture());
+        EXPECT_EQ(scaled->getTexture()->getPixelsWide(), static_cast<int>(WardrobePack::kFaceSize * scale));
+        EXPECT_EQ(scaled->getTexture()->getPixelsHigh(), static_cast<int>(WardrobePack::kFaceSize * scale));
+        EXPECT_TRUE(scaled->isFlippedY());
+    }
+    EXPECT_FALSE(scene_->getScaleSprite(nullptr, 1.0f));
+}
+
 TEST_F(DressUpSceneTest, NextOnlyOnReleaseStoresTheStepAndGoesToTheMap) {
     struct Case {
         const char* gesture;
@@ -422,6 +521,18 @@ TEST_F(DressUpSceneTest, TheTabOnShowOnlyAnswersWithItsSound) {
     EXPECT_TRUE(player->find<engine::ui::CheckBox>("socks")->isSelected());
     EXPECT_EQ(scene_->getGridView()->getItemNode(1), firstCell) << "the grid was not filled again";
     EXPECT_EQ(scene_->getCurrentCategory(), "socks");
+}
+
+// The real wardrobe on the real figure, on screens of 2:3, 3:4 and 9:16: each tab by touch, each of its items by
+// touch (the drawer dragged with a finger to reach it), and each seen on its slot, at its own size, changing what
+// she shows there.
+TEST_F(DressUpSceneTest, EveryItemOfTheWardrobeIsWornByTouch) {
+    for (engine::Size frame : {engine::Size{640, 960}, engine::Size{720, 960}, engine::Size{540, 960}}) {
+        SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
+        auto player = enter({.standIns = false, .frame = frame});
+        ASSERT_TRUE(scene_ && scene_->getModel());
+        wearEveryItem(*player);
+    }
 }
 
 // Without a layout, a model or a single picture the scene is still a screen the child can leave.

@@ -103,6 +103,24 @@ protected:
     HairScene* hair_ = nullptr;
 };
 
+// The step forgets what an earlier visit chose, and opens with its tune, its narration and the style box.
+TEST_F(HairSceneTest, TheStepStartsAfreshWithItsTuneNarrationAndStyleBox) {
+    state::GameData* data = state::GameData::getInstance();
+    data->setDressDataByName("top", 5);
+    data->setDressDataByName("hair", 2);
+    data->getDressMapInMake()["earring"] = 3;
+    play();
+    ASSERT_TRUE(hair_);
+    EXPECT_EQ(data->getDressDataByName("top"), 1);
+    EXPECT_EQ(data->getDressDataByName("hair"), -1);
+    EXPECT_EQ(data->getDressMapInMake()["earring"], 0);
+    EXPECT_EQ(player_->musicPath(), "sound/bgm/dressup.mp3");
+    EXPECT_THAT(player_->soundsPlayed(), Contains("sound/story/dressup.mp3"));
+    engine::Node* box = player_->find("hair_box");
+    ASSERT_TRUE(box);
+    EXPECT_FLOAT_EQ(box->getScale(), 1.0f);
+}
+
 TEST_F(HairSceneTest, AChosenStyleIsStoredAndBringsTheCombIn) {
     for (int style = 1; style <= HairScene::kStyleCount; ++style) {
         SCOPED_TRACE(style);
