@@ -125,8 +125,9 @@ engine::Scene* buildMeeting(const char* over, const std::array<Piece, N>& under)
 
 bool registerAll() {
     bool all = ScreenRegistry::add({"wardrobe-outfits", buildOutfits, {{"mixed", {}}}});
-    all = ScreenRegistry::add({"wardrobe-collars", [] { return buildMeeting("necklace", kNecklines); }, {{"all", {}}}}) &&
-          all;
+    all =
+        ScreenRegistry::add({"wardrobe-collars", [] { return buildMeeting("necklace", kNecklines); }, {{"all", {}}}}) &&
+        all;
     all = ScreenRegistry::add({"wardrobe-ankles", [] { return buildMeeting("shoes", kSocks); }, {{"all", {}}}}) && all;
     for (const Category& category : kCategories) {
         all = ScreenRegistry::add({std::string("wardrobe-") + category.name,
