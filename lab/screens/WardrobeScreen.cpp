@@ -2,6 +2,7 @@
 // over her base outfit (a dress in place of its top and bottom), one screen of whole outfits mixing every
 // category, and screens where two categories meet (each necklace at each neckline, each shoe over each sock), so
 // that a piece that misses the body, leaves a gap or hides another shows at a glance.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -24,22 +25,21 @@ constexpr const char* kAtlas = "animation/dress/skeleton.atlas";
 constexpr float kSolesAt = 180;
 constexpr float kHeight = 600;
 
+// The first `cuts` items of a category are its cuts, one each; the later ones repeat them in other colours.
 struct Category {
     const char* name;
     int items;
+    int cuts;
 };
-constexpr std::array kCategories{Category{"top", 16},     Category{"botum", 16}, Category{"dress", 16},
-                                 Category{"shoes", 12},   Category{"socks", 12}, Category{"necklace", 12},
-                                 Category{"earring", 12}, Category{"bag", 12}};
+constexpr std::array kCategories{Category{"top", 16, 4},     Category{"botum", 16, 4}, Category{"dress", 16, 4},
+                                 Category{"shoes", 12, 4},   Category{"socks", 12, 4}, Category{"necklace", 12, 6},
+                                 Category{"earring", 12, 6}, Category{"bag", 12, 4}};
 
 // One item a category, in the order of kCategories; 0 wears nothing of it (her base top, bottom and shoes stay).
 using Outfit = std::array<int, kCategories.size()>;
 constexpr std::array kOutfits{Outfit{2, 3, 0, 6, 1, 2, 1, 1},   Outfit{0, 0, 1, 1, 5, 1, 6, 6},
                               Outfit{4, 10, 0, 7, 8, 12, 3, 4}, Outfit{0, 0, 7, 9, 0, 6, 10, 2},
                               Outfit{11, 5, 0, 2, 2, 0, 5, 7},  Outfit{0, 0, 12, 4, 12, 8, 8, 12}};
-
-// The first items of every category are its cuts, one each; the later ones repeat them in other colours.
-constexpr int kCuts = 4;
 
 struct Piece {
     const char* category;
@@ -112,23 +112,29 @@ engine::Scene* buildOutfits() {
 
 // One row a cut of `over`, one column a piece of `under`.
 template <size_t N>
-engine::Scene* buildMeeting(const char* over, const std::array<Piece, N>& under) {
+engine::Scene* buildMeeting(const Category& over, const std::array<Piece, N>& under) {
     engine::Scene* scene = backdropScene();
-    auto figures = standInGrid(scene, kCuts * static_cast<int>(N), static_cast<int>(N));
+    auto figures = standInGrid(scene, over.cuts * static_cast<int>(N), static_cast<int>(N));
     for (size_t i = 0; i < figures.size(); ++i) {
         const Piece& piece = under[i % N];
         wear(figures[i], piece.category, piece.item);
-        wear(figures[i], over, static_cast<int>(i / N) + 1);
+        wear(figures[i], over.name, static_cast<int>(i / N) + 1);
     }
     return scene;
 }
 
+const Category& category(const std::string& name) {
+    return *std::find_if(kCategories.begin(), kCategories.end(), [&name](const Category& c) { return name == c.name; });
+}
+
 bool registerAll() {
     bool all = ScreenRegistry::add({"wardrobe-outfits", buildOutfits, {{"mixed", {}}}});
-    all =
-        ScreenRegistry::add({"wardrobe-collars", [] { return buildMeeting("necklace", kNecklines); }, {{"all", {}}}}) &&
-        all;
-    all = ScreenRegistry::add({"wardrobe-ankles", [] { return buildMeeting("shoes", kSocks); }, {{"all", {}}}}) && all;
+    all = ScreenRegistry::add(
+              {"wardrobe-collars", [] { return buildMeeting(category("necklace"), kNecklines); }, {{"all", {}}}}) &&
+          all;
+    all = ScreenRegistry::add(
+              {"wardrobe-ankles", [] { return buildMeeting(category("shoes"), kSocks); }, {{"all", {}}}}) &&
+          all;
     for (const Category& category : kCategories) {
         all = ScreenRegistry::add({std::string("wardrobe-") + category.name,
                                    [&category] { return buildCategory(category); },
