@@ -1,7 +1,7 @@
 // The dressed heroine with the wardrobe on her: one screen a category, each item on a figure of its own in a grid,
 // over her base outfit (a dress in place of its top and bottom), one screen of whole outfits mixing every
-// category, and screens where two categories meet (each necklace at each neckline, each shoe over each sock), so
-// that a piece that misses the body, leaves a gap or hides another shows at a glance.
+// category, and screens where two categories meet (each necklace at each neckline, each top over each bottom,
+// each shoe over each sock), so that a piece that misses the body, leaves a gap or hides another shows at once.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -48,6 +48,7 @@ struct Piece {
 // Where two categories meet: each cut of the one worn over each of these pieces of the other.
 constexpr std::array kNecklines{Piece{"top", 1},   Piece{"top", 2},   Piece{"top", 3},   Piece{"top", 4},
                                 Piece{"dress", 1}, Piece{"dress", 2}, Piece{"dress", 3}, Piece{"dress", 4}};
+constexpr std::array kBottoms{Piece{"botum", 1}, Piece{"botum", 2}, Piece{"botum", 3}, Piece{"botum", 4}};
 constexpr std::array kSocks{Piece{"socks", 1}, Piece{"socks", 2}, Piece{"socks", 3}, Piece{"socks", 4}};
 
 engine::Vec2 onDesign(engine::Vec2 point) {
@@ -123,17 +124,21 @@ engine::Scene* buildMeeting(const Category& over, const std::array<Piece, N>& un
     return scene;
 }
 
-const Category& category(const std::string& name) {
+const Category& categoryNamed(const std::string& name) {
     return *std::find_if(kCategories.begin(), kCategories.end(), [&name](const Category& c) { return name == c.name; });
 }
 
 bool registerAll() {
     bool all = ScreenRegistry::add({"wardrobe-outfits", buildOutfits, {{"mixed", {}}}});
+    all =
+        ScreenRegistry::add(
+            {"wardrobe-collars", [] { return buildMeeting(categoryNamed("necklace"), kNecklines); }, {{"all", {}}}}) &&
+        all;
     all = ScreenRegistry::add(
-              {"wardrobe-collars", [] { return buildMeeting(category("necklace"), kNecklines); }, {{"all", {}}}}) &&
+              {"wardrobe-waists", [] { return buildMeeting(categoryNamed("top"), kBottoms); }, {{"all", {}}}}) &&
           all;
     all = ScreenRegistry::add(
-              {"wardrobe-ankles", [] { return buildMeeting(category("shoes"), kSocks); }, {{"all", {}}}}) &&
+              {"wardrobe-ankles", [] { return buildMeeting(categoryNamed("shoes"), kSocks); }, {{"all", {}}}}) &&
           all;
     for (const Category& category : kCategories) {
         all = ScreenRegistry::add({std::string("wardrobe-") + category.name,
