@@ -32,7 +32,7 @@ struct Category {
     int cuts;
 };
 constexpr std::array kCategories{Category{"top", 16, 4},     Category{"botum", 16, 4}, Category{"dress", 16, 4},
-                                 Category{"shoes", 12, 6},   Category{"socks", 12, 4}, Category{"necklace", 12, 6},
+                                 Category{"shoes", 12, 6},   Category{"socks", 12, 6}, Category{"necklace", 12, 6},
                                  Category{"earring", 12, 6}, Category{"bag", 12, 6}};
 
 // One item a category, in the order of kCategories; 0 wears nothing of it (her base top, bottom and shoes stay).
