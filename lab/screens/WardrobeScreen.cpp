@@ -49,7 +49,8 @@ struct Piece {
 constexpr std::array kNecklines{Piece{"top", 1},   Piece{"top", 2},   Piece{"top", 3},   Piece{"top", 4},
                                 Piece{"dress", 1}, Piece{"dress", 2}, Piece{"dress", 3}, Piece{"dress", 4}};
 constexpr std::array kBottoms{Piece{"botum", 1}, Piece{"botum", 2}, Piece{"botum", 3}, Piece{"botum", 4}};
-constexpr std::array kSocks{Piece{"socks", 1}, Piece{"socks", 2}, Piece{"socks", 3}, Piece{"socks", 4}};
+constexpr std::array kSocks{Piece{"socks", 1}, Piece{"socks", 2}, Piece{"socks", 3},
+                            Piece{"socks", 4}, Piece{"socks", 5}, Piece{"socks", 6}};
 
 engine::Vec2 onDesign(engine::Vec2 point) {
     return framework::CMVisibleRect::getPosition(point.x, point.y);
