@@ -12,6 +12,7 @@
 #include "Gallery.h"
 #include "LabApplication.h"
 #include "ScreenRegistry.h"
+#include "platform/jni/JavaVmHost.h"
 #include "support/TempFolder.h"
 
 namespace lab {
@@ -88,6 +89,10 @@ int LabProgram::gallery(const LabOptions& options) const {
         complain("no content pack found; name one with --content DIR");
         return kFailure;
     }
+    // The item grids count their icons through the Java part, as the game does; without it they show empty.
+    platform::JavaVmSettings java;
+    java.contentFolder = content;
+    if (std::string error = platform::JavaVmHost::start(java); !error.empty()) complain(error);
     return Gallery(options, content).run();
 }
 

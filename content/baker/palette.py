@@ -13,10 +13,18 @@ def names_in(text):
     return sorted(set(PLACEHOLDER.findall(text)))
 
 
+def _refuse_repeats(pairs):
+    names = [name for name, _ in pairs]
+    repeated = sorted({name for name in names if names.count(name) > 1})
+    if repeated:
+        raise ValueError(f"a colour is named twice: {', '.join(repeated)}")
+    return dict(pairs)
+
+
 def load(path, shown_as):
     try:
         with open(path, encoding="utf-8") as f:
-            colors = json.load(f)["colors"]
+            colors = json.load(f, object_pairs_hook=_refuse_repeats)["colors"]
     except (OSError, ValueError, KeyError, TypeError) as e:
         raise BakeError(shown_as, f"cannot read the palette: {e}")
     if not isinstance(colors, dict):

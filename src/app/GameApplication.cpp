@@ -15,8 +15,12 @@
 #include "navigation/RouteTable.h"
 #include "navigation/loading/SceneController.h"
 #include "platform/ads/AdsManager.h"
+#include "scenes/dress/DressUpScene.h"
+#include "scenes/hair/HairScene.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/makeup/MakeUpScene.h"
 #include "scenes/map/MapScene.h"
+#include "scenes/spa/SpaScene.h"
 #include "scenes/splash/DefaultScene.h"
 #include "scenes/story/StoryScene.h"
 #include "state/GameData.h"
@@ -35,6 +39,10 @@ void GameApplication::fillRoutes() {
     RouteTable::set(Route::Home, scenes::HomeScene::scene);
     RouteTable::set(Route::Map, scenes::MapScene::scene);
     RouteTable::set(Route::Story, scenes::StoryScene::scene);
+    RouteTable::set(Route::Spa, scenes::SpaScene::scene);
+    RouteTable::set(Route::MakeUp, scenes::MakeUpScene::scene);
+    RouteTable::set(Route::Hair, scenes::HairScene::scene);
+    RouteTable::set(Route::Dress, scenes::DressUpScene::scene);
 }
 
 void GameApplication::useGameSearchPaths() {

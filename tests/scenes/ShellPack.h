@@ -27,12 +27,15 @@ public:
     const std::string& path() const { return folder_.path(); }
     const support::TempFolder& folder() const { return folder_; }
 
-    void picture(const std::string& name, int width, int height) const {
+    void picture(const std::string& name, int width, int height) const { picture(folder_, name, width, height); }
+
+    // A plain light grey picture of that size in any folder.
+    static void picture(const support::TempFolder& folder, const std::string& name, int width, int height) {
         std::vector<uint8_t> bytes(static_cast<std::size_t>(width * height) * 4, 200);
         engine::Ptr<engine::Image> image = engine::Image::create();
-        folder_.write(name, "");
+        folder.write(name, "");
         EXPECT_TRUE(image->initWithRawData(bytes.data(), bytes.size(), width, height));
-        EXPECT_TRUE(image->saveToFile(folder_ / name, false));
+        EXPECT_TRUE(image->saveToFile(folder / name, false));
     }
 
     // A layout whose root holds these widgets (a JSON list).

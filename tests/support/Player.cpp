@@ -105,6 +105,10 @@ void Player::launch(Options& options) {
     if (options.firstScene) Director::getInstance()->runWithScene(options.firstScene());
 }
 
+std::string Player::builtPack() {
+    return MAKEOVER_TEST_CONTENT;
+}
+
 Player::~Player() {
     Director::destroyInstance();
     application_.reset();

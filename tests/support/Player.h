@@ -42,6 +42,9 @@ public:
         bool rasterizeToScreen = false;
     };
 
+    // The build's content pack, which a player without a content folder plays on.
+    static std::string builtPack();
+
     Player();
     explicit Player(Options options);
     ~Player();

@@ -138,6 +138,14 @@ class BrokenSourceTest(unittest.TestCase):
         self.assertIn("content/home/pack.json: pictures[0].out: must end in .png or .jpg", content.err)
         self.assertEqual(content.files(), ["a.png"])
 
+    def test_a_palette_that_names_a_colour_twice_fails(self):
+        content = Content(self, {"badge.svg": fixture.BADGE, "shine.svg": fixture.SHINE},
+                          {"pictures": [{"out": "a.png", "from": "badge.svg", "colors": {"badge": "rose"}}]})
+        colors = json.dumps(fixture.PALETTE["colors"])[1:-1]
+        content.write("palette.json", '{"colors": {' + colors + ', "rose": "#ff0000"}}', top=True)
+        self.assertEqual(content.bake(), 1)
+        self.assertIn("a colour is named twice: rose", content.err)
+
     def test_two_recipes_may_not_make_the_same_file(self):
         content = Content(self, {"badge.svg": fixture.BADGE, "shine.svg": fixture.SHINE},
                           {"pictures": [{"out": "a.png", "from": "badge.svg", "colors": {"badge": "rose"}}]})

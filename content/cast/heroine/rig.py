@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Builds the heroine's three skeletons, and their atlas entries in pack.json, from parts.json.
+"""Builds the heroine's skeletons, and their atlas entries in pack.json, from parts.json.
 
     content/cast/heroine/rig.py           # rewrites the skeletons, her dressed hair picture and pack.json
     content/cast/heroine/rig.py --check   # fails, naming the file, when one of them is not what the parts make
@@ -81,7 +81,55 @@ BELOW_THE_CLOSE_UP = {"hand_left", "hand_right", "leg_left", "leg_right", "foot_
 CLOSED_EYES = "eyes_closed"
 # Make-up lies over the features and under the fringe: its slots follow this part.
 PAINT_AFTER = "brow_right"
+# Contact lenses: one quad over both irises, in face space, drawn over the irises and under the catch lights,
+# lids and lashes (both eyes' whites and irises come before either eye's lid in the drawing order).
+LENS_SLOT = ("modle/contact_lens", [128, 202, 256, 112])
+LENS_AFTER = "eye_right_iris"
 
+# The spa close-up: the face at the make-up size, standing at (120, 200), with face space's origin at SPA_FACE_AT
+# of the design area, so that the face lies inside x 200..500, y 400..800. Her hair is tucked under a towel
+# band and a towel wraps her shoulders; the arms and the dress stay under it.
+SPA_STANDS_AT = (120, 200)
+SPA_FACE_AT = (94, 816)
+SPA_LEFT_OUT = {"hair_front", "hair_locks", "top", "skirt", "arm_left_upper", "arm_right_upper", "arm_left_lower",
+                "arm_right_lower"}
+# Drawings of her spa look, each in the space of the part named (its viewBox is in that part's coordinates), on
+# a bone, drawn after the part given. They are parts for the rig like any other.
+SPA_PARTS = [
+    ("spa_towel", "spa/towel.svg", "top", "torso", "neck"),
+    ("spa_band", "spa/band.svg", "head", "head", "brow_right"),
+    # a soft sheen that shows once she is clean, then what the treatments take away; all on the head, over the
+    # features and under the band
+    ("spa_glow", "spa/glow.svg", "head", "head", "cheeks"),
+    ("blackeye2", "spa/dark_circles.svg", "head", "head", "eyes_closed"),
+    ("dirty2", "spa/dirt.svg", "head", "head", "brow_right"),
+    ("freckles2", "spa/blackheads.svg", "head", "head", "dirty2"),
+    ("acne4", "spa/spot_left.svg", "head", "head", "freckles2"),
+    ("acne5", "spa/spot_right.svg", "head", "head", "acne4"),
+    ("acne6", "spa/spot_brow.svg", "head", "head", "acne5"),
+    ("liphair2", "spa/lip_fuzz.svg", "head", "head", "acne6"),
+    ("mixbrow3", "spa/stray_brow_left.svg", "head", "head", "liphair2"),
+    ("mixbrow4", "spa/stray_brow_right.svg", "head", "head", "mixbrow3"),
+    # what the tools put on, in front of the band
+    ("nosepaste2", "spa/nose_strip.svg", "head", "head", "spa_band"),
+    ("dropwater", "spa/drops.svg", "head", "head", "nosepaste2"),
+]
+SPA_SHOWN_CLEAR = {"dropwater"}  # shown, at alpha 0, for the game to fade in
+# Slots the tools paint or lather, transparent quads of the size of their target picture (its viewBox, in face
+# space), drawn after the slot given.
+SPA_TARGETS = "../../spa/art/targets/"
+SPA_PAINT_SLOTS = [
+    ("facial_mask2", "wipe.svg", "mixbrow4"),
+    ("1", "cream_white.svg", "facial_mask2"),
+    ("2", "cream_pink.svg", "1"),
+    ("3", "cream_pearl.svg", "2"),
+    ("mask", "facial_mask.svg", "3"),
+    ("washing_position2", "face_foam.svg", "dropwater"),
+    ("bubblerange2", "hair_foam.svg", "washing_position2"),
+]
+# The rect logics find a slot by its quad grown this much to the right and up; these must stay apart when grown.
+RECT_GROWTH = 50
+SPA_APART = [("acne4", "acne5", "acne6"), ("mixbrow3", "mixbrow4")]
 # Dressed: the full length with the wardrobe's slots in place of the base outfit and of the three hair parts.
 # Each slot shows a frame of its own, in the body drawings' space or in the face space, that every item of its
 # category fills (content/wardrobe/wardrobe.json lists the items; its first drawing of a category gives the frame).
@@ -365,6 +413,9 @@ def build_make(parts):
             # the game fades this one in itself, so it starts shown but transparent
             close = {"name": "close_eye", "bone": slot["bone"], "color": "#ffffff00"}
             slots.append((close, attachment_name, attachment, True))
+        if name == LENS_AFTER:
+            lens, box = LENS_SLOT
+            slots.append(face_slot(figure, worlds, lens, box, lens) + (True,))
         if name == PAINT_AFTER:
             slots += [face_slot(figure, worlds, slot, box, slot) + (True,) for slot, box in PAINT_SLOTS]
     doc = skeleton(bones, slots, blink_animation())
@@ -372,6 +423,41 @@ def build_make(parts):
     return figure, doc
 
 
+def spa_figure(parts):
+    for name, file, space_of, bone, _ in SPA_PARTS:
+        vb, own = viewbox(parts.by_name[space_of]["file"]), viewbox(file)
+        parts.by_name[name] = {"name": name, "file": file, "size": own[2:], "parent": space_of,
+                               "pivot": [vb[0] - own[0], vb[1] - own[1]]}
+        PART_BONES.setdefault(name, bone)
+    x0, y0 = SPA_FACE_AT
+    face_to_skeleton = mul(move(x0 - SPA_STANDS_AT[0], y0 - SPA_STANDS_AT[1]), scale(1, -1))
+    placement = mul(face_to_skeleton, inverse(parts.face_space()))
+    lowest = y0 + SHOWN_BELOW + CUT_MARGIN
+    shown = [n for n in parts.order if n not in BELOW_THE_CLOSE_UP and n not in SPA_LEFT_OUT]
+    for name, _, _, _, after in SPA_PARTS:
+        shown.insert(shown.index(after) + 1, name)
+    return Figure(parts, placement, shown, lowest_face_y=lowest)
+
+
+def build_spa(parts):
+    figure = spa_figure(parts)
+    bones, worlds = bones_of(figure, bones_holding(figure.parts_shown))
+    slots = []
+    for name in figure.parts_shown:
+        slot, attachment_name, attachment = part_slot(figure, worlds, name)
+        if name in SPA_SHOWN_CLEAR:
+            slot["color"] = "#ffffff00"
+        slots.append((slot, attachment_name, attachment, name != CLOSED_EYES))
+        if name == CLOSED_EYES:
+            close = {"name": "close_eye", "bone": slot["bone"], "color": "#ffffff00"}
+            slots.append((close, attachment_name, attachment, True))
+    for slot_name, target, after in SPA_PAINT_SLOTS:
+        box = viewbox(SPA_TARGETS + target)
+        at = [s[0]["name"] for s in slots].index(after) + 1
+        slots.insert(at, face_slot(figure, worlds, slot_name, box, slot_name) + (True,))
+    doc = skeleton(bones, slots, blink_animation())
+    check_spa_geometry(doc)
+    return figure, doc
 def wardrobe_frames():
     """Each category's frame (the root of its first cut's drawing) and its setup picture: its first item for the
     base outfit, nothing for the rest."""
@@ -571,6 +657,40 @@ def check_make_geometry(doc):
                 raise ValueError(f"{slot} reaches ({x:.1f}, {y:.1f}), outside the paintable part of the window")
 
 
+def slot_quads(doc, stands_at):
+    """Each region slot's quad on the design area, [left, bottom, right, top], as the game draws it."""
+    bones = {}
+    for b in doc["bones"]:
+        local = mul(move(b.get("x", 0), b.get("y", 0)), turn(b.get("rotation", 0)))
+        bones[b["name"]] = mul(bones[b["parent"]], local) if "parent" in b else mul(move(*stands_at), local)
+    quads = {}
+    for slot in doc["slots"]:
+        name = slot["name"]
+        attachments = doc["skins"]["default"].get(name, {})
+        a = attachments.get(slot.get("attachment"))
+        if not a:
+            continue
+        w, h = a["size"]
+        sx, sy = a.get("scale", [1, 1])
+        m = mul(bones[slot["bone"]], mul(move(a["x"], a["y"]), mul(turn(a.get("rotation", 0)), scale(sx, sy))))
+        points = [apply(m, cx, cy) for cx, cy in ((-w / 2, -h / 2), (w / 2, -h / 2), (-w / 2, h / 2), (w / 2, h / 2))]
+        quads[name] = [min(p[0] for p in points), min(p[1] for p in points), max(p[0] for p in points),
+                       max(p[1] for p in points)]
+    return quads
+
+
+def check_spa_geometry(doc):
+    """The slots a rect logic tells apart must not meet once grown to the right and up."""
+    quads = slot_quads(doc, SPA_STANDS_AT)
+    for group in SPA_APART:
+        for i, first in enumerate(group):
+            for second in group[i + 1:]:
+                a, b = quads[first], quads[second]
+                if (a[0] < b[2] + RECT_GROWTH and b[0] < a[2] + RECT_GROWTH and a[1] < b[3] + RECT_GROWTH
+                        and b[1] < a[3] + RECT_GROWTH):
+                    raise ValueError(f"{first} and {second} are too close for the rect logics to tell apart")
+
+
 # Files -----------------------------------------------------------------------------------------------------
 
 def rounded(value):
@@ -649,6 +769,7 @@ SKELETONS = [
     ("home.skeleton.json", "animation/home/skeleton.atlas", build_home),
     ("make.skeleton.json", "animation/make/skeleton.atlas", build_make),
     ("dress.skeleton.json", "animation/dress/skeleton.atlas", build_dress),
+    ("spa.skeleton.json", "animation/spa/skeleton.atlas", build_spa),
 ]
 
 

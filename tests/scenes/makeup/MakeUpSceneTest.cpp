@@ -1,0 +1,454 @@
+#include "scenes/makeup/MakeUpScene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "MakeUpPack.h"
+#include "engine/animation/SkeletonNode.h"
+#include "engine/animation/Slot.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/UserDefault.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "framework/helpers/CMVisibleRect.h"
+#include "navigation/RouteTable.h"
+#include "navigation/UIButtonLayer.h"
+#include "scenes/makeup/CafeEnding.h"
+#include "scenes/map/MapScene.h"
+#include "scribble/ScribbleSpineNode.h"
+#include "state/GameData.h"
+#include "support/Player.h"
+#include "tools/core/Tool.h"
+#include "tools/core/ToolPageControl.h"
+#include "tools/logics/SpineLogic.h"
+#include "tools/logics/SpineLogic_Ext.h"
+#include "widgets/grid/GridView.h"
+#include "widgets/grid/IAPAdapter.h"
+
+using engine::Vec2;
+using scenes::MakeUpScene;
+using support::Player;
+using ::testing::Contains;
+using ::testing::Not;
+using tools::Tool;
+
+namespace {
+
+constexpr float kEntrance = 2.5f;  // the layout's entrance and the tray's slide to page 1
+constexpr float kGuideCloses = 0.6f;
+// Design points on the heroine's face.
+const Vec2 kCheek{150, 400};
+const Vec2 kForehead{250, 560};
+
+int count(const std::vector<std::string>& sounds, const std::string& path) {
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), path));
+}
+
+class MakeUpSceneTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        player.reset();
+        navigation::RouteTable::clear();
+    }
+
+    void play(engine::Size frame = {640, 960}, std::string contentFolder = MakeUpPack::instance().path()) {
+        Player::Options options;
+        options.frameSize = frame;
+        options.contentFolder = std::move(contentFolder);
+        options.firstScene = [] {
+            engine::FileUtils::getInstance()->setSearchPaths({"ui", "content", "studio", "sound", "particle"});
+            framework::CMVisibleRect::setupVisibleRect(640, 960);
+            engine::UserDefault::getInstance()->setBoolForKey("MAP_LEVEL_3", false);
+            navigation::RouteTable::set(navigation::Route::Map, scenes::MapScene::scene);
+            return MakeUpScene::scene();
+        };
+        player = std::make_unique<Player>(options);
+        scene = player->waitFor<MakeUpScene>();
+        ASSERT_NE(scene, nullptr);
+        player->wait(kEntrance);
+        closeGuide();
+    }
+
+    // The narration card holds every touch until it is closed, or until it closes itself.
+    void closeGuide() {
+        ASSERT_NE(player->find("guide_close"), nullptr);
+        player->tap("guide_close");
+        player->wait(kGuideCloses);
+    }
+
+    // A design point as the scene places it on this frame.
+    static Vec2 onScreen(Vec2 design) { return design + framework::CMVisibleRect::getDesignOffset(); }
+
+    tools::ToolPageControl* tray() const {
+        return scene->isMakeupPhase() ? scene->getMakeupTray() : scene->getPrepTray();
+    }
+
+    Tool* tool(int page, int index) const { return tray() ? tray()->getTool(page, index) : nullptr; }
+
+    static Vec2 centreOf(engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
+    // Pages are turned the way a child does it, by swiping the tray where no tool stands.
+    void turnTo(int page) {
+        for (int guard = 0; guard < 10 && tray()->getCurPageIndex() != page; ++guard) {
+            bool forward = tray()->getCurPageIndex() < page;
+            float y = centreOf(tray()).y - 95;
+            Vec2 right = onScreen({600, 0}), left = onScreen({40, 0});
+            player->drag(forward ? Vec2{right.x, y} : Vec2{left.x, y}, forward ? Vec2{left.x, y} : Vec2{right.x, y},
+                         0.3f);
+            player->wait(0.5f);
+        }
+        ASSERT_EQ(tray()->getCurPageIndex(), page);
+    }
+
+    // Takes the tool out of the tray and rubs it over the face around the design point.
+    void use(int page, int index, Vec2 design = kForehead) {
+        turnTo(page);
+        Tool* picked = tool(page, index);
+        ASSERT_NE(picked, nullptr) << page << "," << index;
+        Vec2 at = onScreen(design);
+        player->drag(centreOf(picked->getNormalSprite()), at, 0.4f);
+        player->wait(0.6f);
+    }
+
+    void tapTool(int page, int index) {
+        turnTo(page);
+        Tool* picked = tool(page, index);
+        ASSERT_NE(picked, nullptr) << page << "," << index;
+        player->tap(centreOf(picked->getNormalSprite()));
+        player->wait(0.8f);
+    }
+
+    engine::ui::Button* next() const { return player->find<engine::ui::Button>("btn_next"); }
+
+    bool nextOffered() const {
+        engine::ui::Button* button = next();
+        return button && button->isVisible() && button->isTouchEnabled();
+    }
+
+    void pressNext() {
+        ASSERT_TRUE(nextOffered());
+        player->tap(centreOf(next()));
+    }
+
+    void finishPreparation() {
+        for (int page = 1; page <= MakeUpScene::kPrepPages; ++page) use(page, 1);
+        ASSERT_TRUE(nextOffered());
+    }
+
+    void startMakeUp() {
+        finishPreparation();
+        pressNext();
+        ASSERT_TRUE(player->waitUntil([&] { return scene->isMakeupPhase(); }));
+        player->wait(kEntrance);
+    }
+
+    widgets::GridView* grid() const { return scene->getGridView(); }
+    bool gridOpen() const { return grid() && grid()->isVisible(); }
+    std::string gridCategory() const {
+        auto* adapter = grid() ? dynamic_cast<widgets::IAPAdapter*>(grid()->getAdapter()) : nullptr;
+        return adapter ? adapter->getType() : "";
+    }
+
+    void pickCell(long index) {
+        ASSERT_TRUE(gridOpen());
+        engine::Node* cell = grid()->getItemNode(index);
+        ASSERT_NE(cell, nullptr) << "cell " << index;
+        player->tap(centreOf(cell));
+        player->wait(0.3f);
+    }
+
+    std::unique_ptr<Player> player;
+    MakeUpScene* scene = nullptr;
+};
+
+TEST_F(MakeUpSceneTest, ThePrepTrayOpensOnTheFirstPageAfterTheEntrance) {
+    play();
+    ASSERT_NE(scene->getPrepTray(), nullptr);
+    EXPECT_EQ(scene->getPrepTray()->getPageCount(), MakeUpScene::kPrepPages);
+    EXPECT_EQ(scene->getPrepTray()->getCurPageIndex(), 1);
+    EXPECT_FALSE(scene->getPrepTray()->isTouchLock());
+    EXPECT_FALSE(nextOffered());
+    EXPECT_FALSE(gridOpen());
+}
+
+TEST_F(MakeUpSceneTest, BlendingWipesTheContourAndHighlightStrokes) {
+    play();
+    auto strokes = [&](int page) { return tool(page, 1)->getLogic()->getLogicResults().size(); };
+    use(1, 1);
+    use(2, 1);
+    EXPECT_GT(strokes(1), 0u);
+    EXPECT_GT(strokes(2), 0u);
+    use(3, 1);
+    EXPECT_EQ(strokes(1), 0u);
+    EXPECT_EQ(strokes(2), 0u);
+    EXPECT_FALSE(nextOffered()) << "only the powder finishes the preparation";
+}
+
+TEST_F(MakeUpSceneTest, PowderingLastOffersNextAndNextBringsTheMakeUpTray) {
+    play();
+    for (int page = 1; page < MakeUpScene::kPrepPages; ++page) {
+        use(page, 1);
+        EXPECT_FALSE(nextOffered()) << "after page " << page;
+    }
+    use(MakeUpScene::kPrepPages, 1);
+    EXPECT_TRUE(nextOffered());
+    EXPECT_THAT(player->soundsPlayed(), Contains("sound/makeup/over.mp3"));
+    pressNext();
+    ASSERT_TRUE(player->waitUntil([&] { return scene->isMakeupPhase(); }));
+    player->wait(kEntrance);
+    EXPECT_EQ(scene->getPrepTray(), nullptr);
+    ASSERT_NE(scene->getMakeupTray(), nullptr);
+    EXPECT_EQ(scene->getMakeupTray()->getPageCount(), MakeUpScene::kMakeUpPages);
+    EXPECT_EQ(scene->getMakeupTray()->getCurPageIndex(), 1);
+    EXPECT_FALSE(scene->getMakeupTray()->isTouchLock());
+    EXPECT_FALSE(nextOffered());
+}
+
+// The prep tray may be left on any page; the make-up tray still comes to rest on page 1 and speaks as page 1.
+TEST_F(MakeUpSceneTest, AToolOnTheFirstMakeUpPageSpeaksNoVoiceOfTheBrowOrLinerPage) {
+    play();
+    finishPreparation();
+    turnTo(3);
+    pressNext();
+    ASSERT_TRUE(player->waitUntil([&] { return scene->isMakeupPhase(); }));
+    player->wait(kEntrance);
+    EXPECT_EQ(scene->getCurrentPage(), 1);
+    use(1, 1);
+    EXPECT_THAT(player->soundsPlayed(), Not(Contains("sound/makeup/eyeliner.mp3")));
+    EXPECT_THAT(player->soundsPlayed(), Not(Contains("sound/makeup/brow.mp3")));
+}
+
+TEST_F(MakeUpSceneTest, EveryGridToolShowsItsOwnCategory) {
+    play();
+    startMakeUp();
+    struct Case {
+        int page, index;
+        const char* category;
+    };
+    const Case cases[] = {{1, 2, "contact_lens"}, {2, 1, "brow"},  {2, 4, "brow4"}, {3, 2, "eyeline2"},
+                          {4, 2, "eyeshadow2"},   {5, 1, "blush"}, {5, 3, "blush3"}};
+    for (const Case& c : cases) {
+        tapTool(c.page, c.index);
+        EXPECT_TRUE(gridOpen()) << c.category;
+        EXPECT_EQ(gridCategory(), c.category);
+        EXPECT_EQ(static_cast<int>(grid()->getItemCount()), MakeUpPack::instance().icons(c.category)) << c.category;
+        tapTool(c.page, c.index);
+        EXPECT_FALSE(gridOpen()) << "a second tap closes " << c.category;
+    }
+}
+
+TEST_F(MakeUpSceneTest, APickedLensIsStoredWornAndFramed) {
+    play();
+    startMakeUp();
+    tapTool(1, 2);
+    pickCell(3);
+    EXPECT_EQ(state::GameData::getInstance()->getDressDataByName("contact_lens"), 3);
+    EXPECT_THAT(player->soundsPlayed(), Contains("sound/tool/select7.mp3"));
+    engine::Node* frame = grid()->getItemNode(3)->getChildByTag(widgets::IAPAdapter::kMarkerTag);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    if (engine::Slot* lens = scene->getModel()->findSlot("modle/contact_lens")) {
+        EXPECT_EQ(lens->getAlpha(), 1.0f);
+    }
+}
+
+TEST_F(MakeUpSceneTest, APickRecoloursTheBrowTheChildIsUsing) {
+    play();
+    startMakeUp();
+    use(2, 3, {180, 505});
+    ASSERT_TRUE(gridOpen());
+    EXPECT_EQ(gridCategory(), "brow3");
+    pickCell(2);
+    auto* brow = dynamic_cast<tools::SpineLogic*>(tool(2, 3)->getLogic());
+    ASSERT_NE(brow, nullptr);
+    EXPECT_EQ(brow->getIndex(), 2);
+    EXPECT_EQ(brow->getTargetPath(), "makeup/brow3/2.png");
+}
+
+TEST_F(MakeUpSceneTest, ABrowToolKeepsItsColourUntilAnotherBrowToolIsTaken) {
+    play();
+    startMakeUp();
+    const Vec2 brows{180, 510};
+    auto colour = [&](int index) { return dynamic_cast<tools::SpineLogic*>(tool(2, index)->getLogic())->getIndex(); };
+    use(2, 2, brows);
+    pickCell(3);
+    use(2, 2, brows);
+    EXPECT_EQ(colour(2), 3);
+    use(2, 1, brows);
+    use(2, 2, brows);
+    EXPECT_EQ(colour(2), 1);
+    EXPECT_EQ(dynamic_cast<tools::SpineLogic*>(tool(2, 2)->getLogic())->getTargetPath(), "makeup/brow2/1.png");
+}
+
+// A tap between two uses of the same tool shows another category; the next use must bring its own back.
+TEST_F(MakeUpSceneTest, UsingAToolAgainAfterTappingAnotherShowsItsOwnColours) {
+    play();
+    startMakeUp();
+    use(3, 1, {170, 470});
+    EXPECT_EQ(gridCategory(), "eyeline");
+    tapTool(3, 2);
+    EXPECT_EQ(gridCategory(), "eyeline2");
+    use(3, 1, {170, 470});
+    EXPECT_EQ(gridCategory(), "eyeline");
+    EXPECT_EQ(scene->getCurrentTool(), tool(3, 1));
+}
+
+TEST_F(MakeUpSceneTest, ALashColourRepaintsTheStyleToolsAndTheirStroke) {
+    play();
+    startMakeUp();
+    tapTool(6, 3);
+    EXPECT_EQ(scene->getLashColour(), 3);
+    auto* textures = engine::Director::getInstance()->getTextureCache();
+    for (int style = 5; style <= 8; ++style) {
+        EXPECT_EQ(tool(6, style)->getNormalSprite()->getTexture(), textures->addImage("content/makeup/6/3/d.png"));
+        EXPECT_EQ(tool(6, style)->getUseSprite()->getTexture(),
+                  textures->addImage("content/makeup/6/3/" + std::to_string(style - 4) + ".png"));
+    }
+    use(6, 6, {170, 470});
+    auto* lashes = dynamic_cast<tools::SpineLogic3*>(tool(6, 6)->getLogic());
+    ASSERT_NE(lashes, nullptr);
+    EXPECT_EQ(lashes->getTargetPath(), "makeup/eyelash/3/2.png");
+}
+
+TEST_F(MakeUpSceneTest, EachLipColourToolPaintsItsOwnPictureOnBareLips) {
+    play();
+    startMakeUp();
+    scribble::ScribbleSpineNode* lips = scribble::ScribbleSpineNode::getScribbleNodeIncache("modle/lip");
+    ASSERT_NE(lips, nullptr);
+    engine::Ptr<engine::Image> painted = lips->getCanvas()->newImage();
+    ASSERT_NE(painted, nullptr);
+    const uint8_t* middle =
+        painted->getData() + (painted->getHeight() / 2 * painted->getWidth() + painted->getWidth() / 2) * 4;
+    EXPECT_EQ(middle[3], 255) << "the lips are painted in when the lip tools arrive";
+    struct Case {
+        int page, index;
+        const char* target;
+    };
+    for (const Case& c : {Case{7, 5, "makeup/lipstick/5.png"}, Case{8, 2, "makeup/gloss/2.png"}}) {
+        use(c.page, c.index, {251, 360});
+        auto* logic = dynamic_cast<tools::SpineLogic_Ext*>(tool(c.page, c.index)->getLogic());
+        ASSERT_NE(logic, nullptr);
+        EXPECT_EQ(logic->getTargetPath(), c.target);
+    }
+}
+
+TEST_F(MakeUpSceneTest, OneModelVoiceAPageVisitAndNeverTwoWithinTwoSeconds) {
+    play();
+    startMakeUp();
+    use(5, 1, kCheek);
+    use(5, 3, kCheek);
+    EXPECT_EQ(count(player->soundsPlayed(), "sound/makeup/blusher1.mp3"), 1);
+    EXPECT_EQ(count(player->soundsPlayed(), "sound/makeup/blusher2.mp3"), 0);
+    player->wait(MakeUpScene::kVoiceSeconds);
+    use(5, 3, kCheek);
+    EXPECT_EQ(count(player->soundsPlayed(), "sound/makeup/blusher2.mp3"), 0) << "same page visit";
+    turnTo(6);
+    use(6, 5, {170, 470});
+    EXPECT_EQ(count(player->soundsPlayed(), "sound/makeup/eyelash.mp3"), 1);
+}
+
+TEST_F(MakeUpSceneTest, TheLastPageOffersNextEvenWithNothingPaintedAndKeepsItOffered) {
+    play();
+    startMakeUp();
+    turnTo(MakeUpScene::kLastPage);
+    EXPECT_TRUE(nextOffered());
+    turnTo(5);
+    EXPECT_TRUE(nextOffered());
+}
+
+TEST_F(MakeUpSceneTest, TheCafeButtonGoesBackToTheMapWithTheStepDone) {
+    play();
+    startMakeUp();
+    use(5, 2, kCheek);
+    turnTo(MakeUpScene::kLastPage);
+    pressNext();
+    ASSERT_TRUE(player->waitUntil([&] { return player->find(scenes::CafeEnding::kButtonName) != nullptr; }));
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("MAP_LEVEL_3", false));
+    EXPECT_EQ(player->musicPath(), "sound/bgm/as-cool-as.mp3");
+    EXPECT_FALSE(scene->getModel()->isVisible());
+    engine::Sprite* made = state::GameData::getInstance()->getMakesprite();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getContentSize(), engine::Size(512, 512));
+    player->wait(0.1f);  // the picture is still growing
+    player->tap(scenes::CafeEnding::kButtonName);
+    EXPECT_NE(player->waitFor<scenes::MapScene>(), nullptr);
+}
+
+// A pack with the tool tables and their pictures but no layout, bar or model.
+TEST_F(MakeUpSceneTest, WithoutLayoutOrModelTheToolsStillWork) {
+    support::TempFolder bare;
+    namespace fs = std::filesystem;
+    fs::create_directories(bare / "content/makeup");
+    fs::create_directories(bare / "makeup");
+    fs::create_symlink(fs::path(MakeUpPack::instance().path()) / "makeup/tool", bare / "makeup/tool");
+    fs::create_symlink(fs::path(MakeUpPack::instance().path()) / "content/makeup/tool", bare / "content/makeup/tool");
+    play({640, 960}, bare.path());
+    EXPECT_EQ(scene->getRootNode(), nullptr);
+    EXPECT_EQ(scene->getModel(), nullptr);
+    ASSERT_NE(scene->getPrepTray(), nullptr);
+    EXPECT_FALSE(scene->getPrepTray()->isTouchLock());
+    for (int page = 1; page <= MakeUpScene::kPrepPages; ++page) use(page, 1);
+    EXPECT_NE(scene->saveEyeShadow(), nullptr);
+    EXPECT_EQ(player->waitFor<MakeUpScene>(), scene);
+}
+
+TEST_F(MakeUpSceneTest, TheBackKeyAsksBeforeLeavingForTheMap) {
+    play();
+    player->pressBack();
+    player->step(2);
+    EXPECT_THAT(player->soundsPlayed(), Contains("ui/button_common.mp3"));
+    ASSERT_NE(player->find("btn_yes"), nullptr);
+    EXPECT_NE(player->runningScene(), nullptr);
+    player->tap("btn_yes");
+    EXPECT_NE(player->waitFor<scenes::MapScene>(), nullptr);
+}
+
+// The picture is the face window x -5..507, y 200..712 of the design area on every screen shape, so that the
+// later steps can lay it over their own model.
+class MakeUpPictureTest : public MakeUpSceneTest, public ::testing::WithParamInterface<engine::Size> {};
+
+TEST_P(MakeUpPictureTest, PaintAtAFacePointLandsOnThePictureWhereThatPointIs) {
+    play(GetParam());
+    const engine::Color4B paint{10, 200, 90, 255};
+    MakeUpPack::instance().picture("content/test/solid.png", 360, 395, paint);
+    scribble::ScribbleSpineNode* shadow = scribble::ScribbleSpineNode::getScribbleNodeIncache("modle/shadow");
+    ASSERT_NE(shadow, nullptr);
+    ASSERT_TRUE(shadow->useTarget("content/test/solid.png"));
+    const Vec2 design{150, 600};
+    shadow->paint(onScreen(design));
+
+    engine::Ptr<engine::Sprite> made = scene->saveEyeShadow();
+    ASSERT_NE(made, nullptr);
+    engine::Ptr<engine::Image> file = engine::Image::create();
+    ASSERT_TRUE(file->initWithImageFile(engine::FileUtils::getInstance()->getWritablePath() + "make.png"));
+    ASSERT_EQ(file->getWidth(), 512);
+    ASSERT_EQ(file->getHeight(), 512);
+    auto pixel = [&](int x, int row) { return file->getData() + (row * file->getWidth() + x) * 4; };
+    const uint8_t* hit = pixel(int(design.x) + 5, 712 - int(design.y));
+    EXPECT_EQ(hit[0], paint.r);
+    EXPECT_EQ(hit[1], paint.g);
+    EXPECT_EQ(hit[2], paint.b);
+    EXPECT_EQ(hit[3], 255);
+    EXPECT_EQ(pixel(int(design.x) + 5 + 60, 712 - int(design.y))[3], 0) << "beyond the dab";
+    EXPECT_EQ(pixel(500, 10)[3], 0) << "nothing painted in the corner";
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, MakeUpPictureTest,
+                         ::testing::Values(engine::Size{640, 960}, engine::Size{720, 960}, engine::Size{540, 960}),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
+
+}  // namespace
