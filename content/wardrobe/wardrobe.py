@@ -8,7 +8,9 @@ Each category draws each of its cuts once, as CATEGORY/CUT.svg with `cloth` and 
 every cut in the first colourway, then every cut in the next, and so on, so that neighbours in the grid differ
 in cut. Item n is the picture content/dress_big/CATEGORY/n.png, exactly the size of the dressed figure's slot
 (every cut of a category shares the frame of the first: content/cast/heroine/rig.py builds the slot from it),
-and its icon content/dress/CATEGORY/n.png shows the cut's `icon` rectangle of it. Standard library only.
+and its icon content/dress/CATEGORY/n.png shows the cut's `icon` rectangle of it. Worn together, a top and a
+bottom must not melt into one: every top's cloth and every bottom's cloth differ in lightness by at least
+MIN_CONTRAST (a ratio of relative luminances, as for text on a background). Standard library only.
 """
 
 import json
@@ -17,6 +19,10 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+PALETTE = os.path.join(HERE, "..", "palette.json")
+# The categories worn one over the other, whose cloths must stand apart.
+WORN_TOGETHER = ("top", "botum")
+MIN_CONTRAST = 1.4
 
 
 def frame(file):
@@ -30,6 +36,31 @@ def items(category):
     for cloth, trim in category["colourways"]:
         for cut, crop in category["cuts"].items():
             yield f"{category['name']}/{cut}.svg", {"cloth": cloth, "trim": trim}, crop
+
+
+def luminance(color):
+    def linear(channel):
+        v = int(color[channel:channel + 2], 16) / 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+
+    return 0.2126 * linear(1) + 0.7152 * linear(3) + 0.0722 * linear(5)
+
+
+def contrast(a, b):
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+def check_contrast(doc, colors):
+    """Raises ValueError naming the first top and bottom cloths that are too close in lightness."""
+    cloths = {c["name"]: [cloth for cloth, _ in c["colourways"]] for c in doc["categories"]}
+    upper, lower = WORN_TOGETHER
+    for top in cloths.get(upper, []):
+        for bottom in cloths.get(lower, []):
+            ratio = contrast(colors[top], colors[bottom])
+            if ratio < MIN_CONTRAST:
+                raise ValueError(f"a {top} {upper} and a {bottom} {lower} melt into one (contrast {ratio:.2f}, "
+                                 f"at least {MIN_CONTRAST} needed)")
 
 
 def recipe(doc):
@@ -64,6 +95,8 @@ def main(argv):
     with open(os.path.join(HERE, "wardrobe.json"), encoding="utf-8") as f:
         doc = json.load(f)
     try:
+        with open(PALETTE, encoding="utf-8") as f:
+            check_contrast(doc, json.load(f)["colors"])
         made = text(doc)
     except (ValueError, KeyError, OSError) as e:
         print(f"error: content/wardrobe/wardrobe.json: {e}", file=sys.stderr)
