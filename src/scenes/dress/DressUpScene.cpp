@@ -180,8 +180,9 @@ void DressUpScene::showMakeUp() {
         return;
     }
     slot->setAlpha(1);
-    // The canvas holds the face bottom-up; the slot shows it upright.
-    scribble::SpineUtils::changeDisplayByRendertextrure(model, kMakeUpSlot, face->getTexture());
+    // The make-up step's canvas holds the face bottom-up; drawn once more into a canvas of our own, it comes out
+    // top row first, as a picture file would, so the slot takes it as it is.
+    scribble::SpineUtils::changeDisplay(model, kMakeUpSlot, face->getTexture());
 }
 
 engine::Sprite* DressUpScene::getScaleSprite(engine::Sprite* sprite, float scale) {

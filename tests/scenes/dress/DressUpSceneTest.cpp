@@ -21,6 +21,7 @@
 #include "engine/core/Ptr.h"
 #include "engine/core/UserDefault.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/particles/ParticleSystem.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/CheckBox.h"
 #include "framework/dialogs/PopDialog.h"
 #include "framework/helpers/CMVisibleRect.h"
+#include "framework/helpers/NodeCapture.h"
 #include "navigation/RouteTable.h"
 #include "state/GameData.h"
 #include "support/LogCapture.h"
@@ -54,6 +56,15 @@ constexpr int kItemSparkleZ = 200;
 constexpr int kDressSparkleZ = 0;
 constexpr float kEntranceSeconds = 4.1f;
 constexpr float kTabSeconds = 1.5f;  // the drawer slides in and the grid scrolls to its first cells
+
+// The make-up step hands over its canvas as it is: a texture stored bottom-up, shown through a sprite flipped back.
+engine::Sprite* makeUpPicture() {
+    engine::RenderTexture* canvas = framework::NodeCapture::scaled(engine::Sprite::create(WardrobePack::kFace), 1.0f);
+    if (!canvas) return nullptr;
+    engine::Sprite* picture = engine::Sprite::createWithTexture(canvas->getTexture());
+    picture->setFlippedY(true);
+    return picture;
+}
 
 struct Visit {
     bool emptyPack = false;  // nothing at all: no layout, no model, no sounds
@@ -92,7 +103,7 @@ protected:
             data->setupDressDataMap();
             data->setDressDataByName("hair", visit.hair);
             data->setonMoreGame(visit.moreGames);
-            data->setMakesprite(visit.makeUp ? engine::Sprite::create(WardrobePack::kFace) : nullptr);
+            data->setMakesprite(visit.makeUp ? makeUpPicture() : nullptr);
             return DressUpScene::scene();
         };
         auto player = std::make_unique<Player>(options);
@@ -421,7 +432,7 @@ TEST_F(DressUpSceneTest, SheComesInWithTheFaceAndHairOfTheEarlierSteps) {
     }
 }
 
-// The make-up canvas of the earlier step is drawn bottom-up; on the model it must stand the right way round.
+// The make-up canvas of the earlier step is stored bottom-up; on the model it must stand the right way round.
 TEST_F(DressUpSceneTest, TheFaceFromTheMakeUpStepStandsUpright) {
     auto player = enter({.makeUp = true});
     ASSERT_TRUE(scene_);
