@@ -175,9 +175,10 @@ void DressUpScene::showMakeUp() {
     engine::Slot* slot = model->findSlot(kMakeUpSlot);
     if (!slot) return;
     engine::Sprite* picture = GameData::getInstance()->getMakesprite();
-    engine::RenderTexture* canvas =
-        picture ? framework::NodeCapture::scaled(engine::Sprite::createWithTexture(picture->getTexture()), 1.0f)
-                : nullptr;
+    engine::Sprite* upright = picture ? engine::Sprite::createWithTexture(picture->getTexture()) : nullptr;
+    // The make-up step's picture is a canvas of its own, stored bottom-up and shown flipped: the copy keeps the flip.
+    if (upright) upright->setFlippedY(picture->isFlippedY());
+    engine::RenderTexture* canvas = upright ? framework::NodeCapture::scaled(upright, 1.0f) : nullptr;
     if (!canvas) {
         slot->setAlpha(0);
         return;
