@@ -1,12 +1,15 @@
 // The make-up table from the heroine's bare face to the cafe: the preparation tray on entry, contour and
-// highlight being laid on, the make-up tray with the blush colours open and a cheek done, and the cafe ending.
+// highlight being laid on, the make-up tray with the blush colours open and a cheek done, the cafe ending, and the
+// finished face as the outfit step shows it.
 // Each state plays the scene by touch from its start, as a child would.
 #include "GameSetup.h"
 #include "ScreenRegistry.h"
 #include "Steps.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "framework/helpers/CMVisibleRect.h"
+#include "scenes/dress/DressUpScene.h"
 #include "scenes/makeup/MakeUpScene.h"
 #include "support/Player.h"
 #include "tools/core/Tool.h"
@@ -20,8 +23,13 @@ using scenes::MakeUpScene;
 
 constexpr float kEntrance = 2.5f;
 constexpr float kSettle = 0.6f;
+constexpr float kFlyHome = 1.0f;  // a tool let go flies back to the tray before it can be taken again
 const engine::Vec2 kForehead{250, 560};
 const engine::Vec2 kCheek{150, 400};
+const engine::Vec2 kBrow{180, 510};
+const engine::Vec2 kLashLine{170, 470};
+const engine::Vec2 kLips{251, 360};
+constexpr float kDressUpEntrance = 4.2f;
 
 engine::Vec2 onDesign(engine::Vec2 point) {
     return point + framework::CMVisibleRect::getDesignOffset();
@@ -64,6 +72,7 @@ Step use(int page, int index, engine::Vec2 design) {
         if (!tool) return;
         engine::Vec2 at = onDesign(design);
         player.drag(centreOf(tool->getNormalSprite()), at, 0.4f);
+        player.wait(kFlyHome);
         player.drag(centreOf(tool->getNormalSprite()), at + engine::Vec2{60, 10}, 0.4f);
         player.wait(kSettle);
     };
@@ -110,6 +119,9 @@ engine::Scene* buildMakeUp() {
 
 bool addMakeUp() {
     std::vector<Step> blush = then(preparation(), {pressNext(), use(5, 2, kCheek), pickColour(2)});
+    std::vector<Step> madeUp =
+        then(preparation(), {pressNext(), use(2, 1, kBrow), use(3, 1, kLashLine), use(4, 1, kLashLine),
+                             use(5, 2, kCheek), use(6, 5, kLashLine), use(7, 3, kLips)});
     return ScreenRegistry::add(
         {"makeup",
          buildMakeUp,
@@ -117,7 +129,14 @@ bool addMakeUp() {
           {"contour", then(entered(), {use(1, 1, kForehead), use(2, 1, kCheek)})},
           {"blush-grid", blush},
           {"cafe", then(blush, {[](support::Player& player) { turnTo(player, MakeUpScene::kLastPage); }, pressNext(),
-                                steps::wait(2.0f)})}}});
+                                steps::wait(2.0f)})},
+          {"made-up", then(madeUp, {steps::wait(kSettle)})},
+          // The face she leaves the table with, worn on the full-length model of the outfit step.
+          {"worn-in-dress-up",
+           then(madeUp,
+                {[](support::Player& player) { turnTo(player, MakeUpScene::kLastPage); }, pressNext(),
+                 [](support::Player&) { engine::Director::getInstance()->replaceScene(scenes::DressUpScene::scene()); },
+                 steps::wait(kDressUpEntrance)})}}});
 }
 
 [[maybe_unused]] const bool registered = addMakeUp();

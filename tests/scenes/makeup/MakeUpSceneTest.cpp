@@ -8,6 +8,7 @@
 #include <string>
 
 #include "MakeUpPack.h"
+#include "MakeUpPlay.h"
 #include "engine/animation/SkeletonNode.h"
 #include "engine/animation/Slot.h"
 #include "engine/core/FileUtils.h"
@@ -42,17 +43,14 @@ using tools::Tool;
 
 namespace {
 
-constexpr float kEntrance = 2.5f;  // the layout's entrance and the tray's slide to page 1
-constexpr float kGuideCloses = 0.6f;
 // Design points on the heroine's face.
 const Vec2 kCheek{150, 400};
-const Vec2 kForehead{250, 560};
 
 int count(const std::vector<std::string>& sounds, const std::string& path) {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), path));
 }
 
-class MakeUpSceneTest : public ::testing::Test {
+class MakeUpSceneTest : public ::testing::Test, protected MakeUpPlay {
 protected:
     void TearDown() override {
         player.reset();
@@ -71,105 +69,14 @@ protected:
             return MakeUpScene::scene();
         };
         player = std::make_unique<Player>(options);
+        stage = player.get();
         scene = player->waitFor<MakeUpScene>();
         ASSERT_NE(scene, nullptr);
         player->wait(kEntrance);
         closeGuide();
     }
 
-    // The narration card holds every touch until it is closed, or until it closes itself.
-    void closeGuide() {
-        ASSERT_NE(player->find("guide_close"), nullptr);
-        player->tap("guide_close");
-        player->wait(kGuideCloses);
-    }
-
-    // A design point as the scene places it on this frame.
-    static Vec2 onScreen(Vec2 design) { return design + framework::CMVisibleRect::getDesignOffset(); }
-
-    tools::ToolPageControl* tray() const {
-        return scene->isMakeupPhase() ? scene->getMakeupTray() : scene->getPrepTray();
-    }
-
-    Tool* tool(int page, int index) const { return tray() ? tray()->getTool(page, index) : nullptr; }
-
-    static Vec2 centreOf(engine::Node* node) {
-        const engine::Size& size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
-
-    // Pages are turned the way a child does it, by swiping the tray where no tool stands.
-    void turnTo(int page) {
-        for (int guard = 0; guard < 10 && tray()->getCurPageIndex() != page; ++guard) {
-            bool forward = tray()->getCurPageIndex() < page;
-            float y = centreOf(tray()).y - 95;
-            Vec2 right = onScreen({600, 0}), left = onScreen({40, 0});
-            player->drag(forward ? Vec2{right.x, y} : Vec2{left.x, y}, forward ? Vec2{left.x, y} : Vec2{right.x, y},
-                         0.3f);
-            player->wait(0.5f);
-        }
-        ASSERT_EQ(tray()->getCurPageIndex(), page);
-    }
-
-    // Takes the tool out of the tray and rubs it over the face around the design point.
-    void use(int page, int index, Vec2 design = kForehead) {
-        turnTo(page);
-        Tool* picked = tool(page, index);
-        ASSERT_NE(picked, nullptr) << page << "," << index;
-        Vec2 at = onScreen(design);
-        player->drag(centreOf(picked->getNormalSprite()), at, 0.4f);
-        player->wait(0.6f);
-    }
-
-    void tapTool(int page, int index) {
-        turnTo(page);
-        Tool* picked = tool(page, index);
-        ASSERT_NE(picked, nullptr) << page << "," << index;
-        player->tap(centreOf(picked->getNormalSprite()));
-        player->wait(0.8f);
-    }
-
-    engine::ui::Button* next() const { return player->find<engine::ui::Button>("btn_next"); }
-
-    bool nextOffered() const {
-        engine::ui::Button* button = next();
-        return button && button->isVisible() && button->isTouchEnabled();
-    }
-
-    void pressNext() {
-        ASSERT_TRUE(nextOffered());
-        player->tap(centreOf(next()));
-    }
-
-    void finishPreparation() {
-        for (int page = 1; page <= MakeUpScene::kPrepPages; ++page) use(page, 1);
-        ASSERT_TRUE(nextOffered());
-    }
-
-    void startMakeUp() {
-        finishPreparation();
-        pressNext();
-        ASSERT_TRUE(player->waitUntil([&] { return scene->isMakeupPhase(); }));
-        player->wait(kEntrance);
-    }
-
-    widgets::GridView* grid() const { return scene->getGridView(); }
-    bool gridOpen() const { return grid() && grid()->isVisible(); }
-    std::string gridCategory() const {
-        auto* adapter = grid() ? dynamic_cast<widgets::IAPAdapter*>(grid()->getAdapter()) : nullptr;
-        return adapter ? adapter->getType() : "";
-    }
-
-    void pickCell(long index) {
-        ASSERT_TRUE(gridOpen());
-        engine::Node* cell = grid()->getItemNode(index);
-        ASSERT_NE(cell, nullptr) << "cell " << index;
-        player->tap(centreOf(cell));
-        player->wait(0.3f);
-    }
-
     std::unique_ptr<Player> player;
-    MakeUpScene* scene = nullptr;
 };
 
 TEST_F(MakeUpSceneTest, ThePrepTrayOpensOnTheFirstPageAfterTheEntrance) {

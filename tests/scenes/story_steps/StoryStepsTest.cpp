@@ -1,0 +1,155 @@
+// The story's four steps in the order the map opens them, played by touch through the game's own routes on the
+// real pack: the spa, the make-up table, the hair and the outfit, each back to the map, which opens one point more.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../makeup/MakeUpPlay.h"
+#include "../spa/SpaPlay.h"
+#include "app/GameApplication.h"
+#include "engine/core/UserDefault.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/Button.h"
+#include "scenes/dress/DressUpScene.h"
+#include "scenes/hair/HairScene.h"
+#include "scenes/makeup/CafeEnding.h"
+#include "scenes/makeup/MakeUpScene.h"
+#include "scenes/map/MapScene.h"
+#include "state/GameData.h"
+#include "widgets/grid/GridView.h"
+#include "widgets/sprites/MoveSprite.h"
+
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr float kMapHoldsThePointsBack = 8.5f;  // on its first visit of a run
+constexpr float kMapSettles = 2;
+constexpr float kGuideCloses = 1;
+constexpr float kCombing = 2.5f;
+constexpr float kDressUpEntrance = 4.1f;
+constexpr float kDrawerIn = 1.5f;
+
+class StoryStepsTest : public SpaPlay {
+protected:
+    StoryStepsTest() { startsOnTheMap = true; }
+
+    engine::Scene* firstScene() override {
+        app::GameApplication::fillRoutes();
+        auto* settings = engine::UserDefault::getInstance();
+        settings->setBoolForKey("MAP_LEVEL_1", true);
+        for (int level = 2; level <= 6; ++level)
+            settings->setBoolForKey(("MAP_LEVEL_" + std::to_string(level)).c_str(), false);
+        // The game state outlives each test's engine: the story starts afresh, with no rating request pending.
+        state::GameData::getInstance()->setRateUsTime(0);
+        state::GameData::getInstance()->setupDressDataMap();
+        scenes::MapScene::_firstIn = false;
+        return scenes::MapScene::scene();
+    }
+
+    void TearDown() override {
+        state::GameData::getInstance()->setMakesprite(nullptr);
+        SpaPlay::TearDown();
+    }
+
+    static bool done(int level) {
+        return engine::UserDefault::getInstance()->getBoolForKey(("MAP_LEVEL_" + std::to_string(level)).c_str(), false);
+    }
+
+    // Back on the map, nothing of the step left sounding, and the next point open to a touch.
+    void backOnTheMap(int nextPoint) {
+        ASSERT_TRUE(player->waitFor<scenes::MapScene>(12));
+        player->wait(kMapSettles);
+        EXPECT_THAT(player->loopingEffects(), IsEmpty());
+        auto* point = player->find<engine::ui::Button>("map_point_" + std::to_string(nextPoint));
+        ASSERT_TRUE(point);
+        EXPECT_TRUE(point->isEnabled());
+    }
+
+    // The spa's shortest road to its end: the fruit game frees the brush and the mask sets on the face.
+    void playTheSpa() {
+        player->tap("map_point_1");
+        spa = player->waitFor<scenes::SpaScene>(12);
+        ASSERT_TRUE(spa);
+        waitForTheTray();
+        winMiniGame();
+        spreadMask(scenes::SpaScene::kMaskStrokesToFinish + 10);
+        player->wait(scenes::SpaScene::kMaskSeconds + 0.5f);
+        player->tap("btn_next");
+    }
+
+    // Both trays: the four preparation tools, then a lipstick, the last page and Next; the café sends her back.
+    void playTheMakeUp() {
+        player->tap("map_point_2");
+        makeUp.stage = player.get();
+        makeUp.scene = player->waitFor<scenes::MakeUpScene>(12);
+        ASSERT_TRUE(makeUp.scene);
+        player->wait(MakeUpPlay::kEntrance);
+        makeUp.closeGuide();
+        makeUp.startMakeUp();
+        makeUp.use(7, 3, {251, 360});
+        makeUp.turnTo(scenes::MakeUpScene::kLastPage);
+        makeUp.pressNext();
+        ASSERT_TRUE(player->waitUntil([&] { return player->find(scenes::CafeEnding::kButtonName) != nullptr; }));
+        EXPECT_TRUE(state::GameData::getInstance()->getMakesprite());
+        player->wait(1);
+        player->tap(scenes::CafeEnding::kButtonName);
+    }
+
+    // A style from the box, the comb through it until it is done, and Next on to the outfit.
+    void playTheHair() {
+        player->tap("map_point_3");
+        ASSERT_TRUE(player->waitFor<scenes::HairScene>(12));
+        player->wait(kGuideCloses);
+        player->tap("guide_close");
+        player->wait(kGuideCloses);
+        player->tap("hair2");
+        player->wait(scenes::HairScene::kCombSlideSeconds + 0.2f);
+        auto* comb = player->find<widgets::MoveSprite>("comb");
+        auto* hair = player->find<engine::Sprite>("hair");
+        ASSERT_TRUE(comb && hair);
+        player->drag(centreOf(comb), centreOf(hair), kCombing);
+        player->tap("btn_next");
+    }
+
+    // One top from the drawer, then Next.
+    void playTheDressUp() {
+        auto* dressUp = player->waitFor<scenes::DressUpScene>(12);
+        ASSERT_TRUE(dressUp);
+        player->wait(kDressUpEntrance);
+        player->tap("top");
+        player->wait(kDrawerIn);
+        engine::Node* cell = dressUp->getGridView() ? dressUp->getGridView()->getItemNode(2) : nullptr;
+        ASSERT_TRUE(cell);
+        player->tap(centreOf(cell));
+        player->wait(1);
+        EXPECT_EQ(state::GameData::getInstance()->getDressDataByName("top"), 2);
+        player->tap("btn_next");
+    }
+
+    MakeUpPlay makeUp;
+};
+
+TEST_F(StoryStepsTest, TheFourStepsPlayInTurnFromTheMapAndBack) {
+    ASSERT_TRUE(player->waitFor<scenes::MapScene>());
+    player->wait(kMapHoldsThePointsBack);
+
+    playTheSpa();
+    backOnTheMap(2);
+    EXPECT_TRUE(done(2));
+    EXPECT_FALSE(done(3));
+
+    playTheMakeUp();
+    backOnTheMap(3);
+    EXPECT_TRUE(done(3));
+    EXPECT_FALSE(done(4));
+
+    playTheHair();
+    playTheDressUp();
+    backOnTheMap(4);
+    EXPECT_TRUE(done(4));
+    EXPECT_EQ(state::GameData::getInstance()->getDressDataByName("hair"), 2);
+}
+
+}  // namespace
