@@ -501,6 +501,37 @@ TEST_F(MakeUpSceneTest, WithoutLayoutOrModelTheToolsStillWork) {
     EXPECT_EQ(player->waitFor<MakeUpScene>(), scene);
 }
 
+// A layout whose timeline lacks the trays' animations: both trays still come to rest, unlocked, and the step
+// goes on.
+TEST_F(MakeUpSceneTest, WithoutTheTrayAnimationsBothTraysStillCome) {
+    namespace fs = std::filesystem;
+    support::TempFolder pack;
+    const fs::path shipped = MakeUpPack::instance().path();
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        if (entry.path().filename() != "ui") fs::create_symlink(entry.path(), pack / entry.path().filename().string());
+    }
+    fs::create_directories(pack / "ui");
+    for (const auto& entry : fs::directory_iterator(shipped / "ui")) {
+        std::string name = entry.path().filename().string();
+        if (name != "makeup.csb") fs::create_symlink(entry.path(), pack / ("ui/" + name));
+    }
+    std::string layout = support::TempFolder::read(shipped / "ui/makeup.csb");
+    std::size_t animations = layout.find("\"animations\":[");
+    ASSERT_NE(animations, std::string::npos);
+    layout.replace(animations, layout.rfind(']') + 1 - animations,
+                   "\"animations\":[{\"name\":\"box_in\",\"from\":0,\"to\":10}]");
+    pack.write("ui/makeup.csb", layout);
+
+    play({640, 960}, pack.path());
+    ASSERT_NE(scene->getPrepTray(), nullptr);
+    EXPECT_EQ(scene->getPrepTray()->getCurPageIndex(), 1);
+    EXPECT_FALSE(scene->getPrepTray()->isTouchLock());
+    startMakeUp();
+    ASSERT_NE(scene->getMakeupTray(), nullptr);
+    EXPECT_EQ(scene->getMakeupTray()->getCurPageIndex(), 1);
+    EXPECT_FALSE(scene->getMakeupTray()->isTouchLock());
+}
+
 TEST_F(MakeUpSceneTest, TheBackKeyAsksBeforeLeavingForTheMap) {
     play();
     player->pressBack();
