@@ -532,6 +532,25 @@ TEST_F(MakeUpSceneTest, WithoutTheTrayAnimationsBothTraysStillCome) {
     EXPECT_FALSE(scene->getMakeupTray()->isTouchLock());
 }
 
+// The spare picture operations of the base, for the screens that copy this one.
+TEST_F(MakeUpSceneTest, TheMakeUpPictureIsMipmappedAndEverySavedSlotHasASprite) {
+    play();
+    engine::Ptr<engine::Sprite> picture = scene->saveMakeUpSprite(0, 0);
+    ASSERT_NE(picture->getTexture(), nullptr);
+    EXPECT_EQ(picture->getContentSize(), engine::Size(512, 512));
+    EXPECT_TRUE(picture->getTexture()->hasMipmaps());
+    std::map<std::string, engine::Ptr<engine::Sprite>> sprites;
+    scene->saveMakeUpInMap(&sprites, true);
+    EXPECT_EQ(sprites.size(), scene->getSaveBoneNames().size());
+    engine::Sprite* contour = sprites["modle/shadow"].get();
+    ASSERT_NE(contour, nullptr);
+    ASSERT_NE(contour->getTexture(), nullptr) << "the prep tray made the contour's canvas";
+    EXPECT_EQ(contour->getContentSize(), engine::Size(360, 395));
+    EXPECT_FALSE(contour->getTexture()->hasMipmaps()) << "its sides are no powers of two";
+    ASSERT_NE(sprites["modle/lip"], nullptr);
+    EXPECT_EQ(sprites["modle/lip"]->getTexture(), nullptr) << "no lip canvas before the make-up tray";
+}
+
 TEST_F(MakeUpSceneTest, TheBackKeyAsksBeforeLeavingForTheMap) {
     play();
     player->pressBack();
