@@ -33,6 +33,15 @@ std::string numbered(const char* format, const std::string& root, const std::str
 engine::TextureCache* textures() {
     return engine::Director::getInstance()->getTextureCache();
 }
+
+// Mipmaps and the filters that read them; a texture whose sides are not powers of two cannot have them (the
+// engine says so) and keeps its filters, which would otherwise leave it undrawable.
+void mipmap(engine::Texture2D* texture) {
+    if (!texture || !texture->generateMipmap()) return;
+    using engine::Texture2D;
+    texture->setTexParameters(
+        {Texture2D::kLinearMipmapLinear, Texture2D::kLinear, Texture2D::kClampToEdge, Texture2D::kClampToEdge});
+}
 }  // namespace
 
 MakeUpLayer::MakeUpLayer() = default;
@@ -234,7 +243,9 @@ engine::RenderTexture* MakeUpLayer::renderSavedCanvases(engine::Vec2 offset) con
 
 engine::Sprite* MakeUpLayer::saveMakeUpSprite(float dx, float dy) {
     engine::RenderTexture* picture = renderSavedCanvases({dx, dy});
-    return picture ? uprightSpriteOf(picture->getTexture()) : engine::Sprite::create();
+    if (!picture) return engine::Sprite::create();
+    mipmap(picture->getTexture());
+    return uprightSpriteOf(picture->getTexture());
 }
 
 engine::Sprite* MakeUpLayer::getMakeUpSprite(const std::string& slotName) {
@@ -252,7 +263,7 @@ void MakeUpLayer::saveMakeUpInMap(std::map<std::string, engine::Ptr<engine::Spri
     sprites->clear();
     for (const std::string& name : saveBoneNames_) {
         engine::Sprite* sprite = getMakeUpSprite(name);
-        if (mipmaps && sprite->getTexture()) sprite->getTexture()->generateMipmap();
+        if (mipmaps) mipmap(sprite->getTexture());
         (*sprites)[name] = sprite;
     }
 }

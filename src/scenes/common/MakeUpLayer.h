@@ -79,7 +79,8 @@ public:
 
     // --- The result -----------------------------------------------------------------------------
     virtual void setMakeUpSizeAndScale(const engine::Size& size, float scale);
-    // The cached canvases of the saved names, moved by (dx, dy), in a picture of the make-up size; upright.
+    // The cached canvases of the saved names, moved by (dx, dy), in a mipmapped picture of the make-up size;
+    // upright.
     virtual engine::Sprite* saveMakeUpSprite(float dx, float dy);
     virtual engine::Sprite* getMakeUpSprite(const std::string& slotName);
     virtual void saveMakeUpInMap(std::map<std::string, engine::Ptr<engine::Sprite>>* sprites, bool mipmaps);

@@ -294,6 +294,20 @@ engine::ui::Button* MakeUpScene::nextButton() const {
     return buttonBar_ ? findViewByName<engine::ui::Button>(buttonBar_->getRootNode(), kNext) : nullptr;
 }
 
+// A layout without the animation moves on at once: the child must never wait for a tray that cannot come.
+void MakeUpScene::playLayoutThen(const char* animation, std::function<void()> then) {
+    engine::ui::Timeline* timeline = getTimeline();
+    if (!timeline || !timeline->hasAnimation(animation)) {
+        then();
+        return;
+    }
+    timeline->play(animation, false);
+    timeline->setLastFrameCallFunc([timeline, then = std::move(then)] {
+        timeline->clearLastFrameCallFunc();
+        then();
+    });
+}
+
 bool MakeUpScene::timelineBusy() const {
     return getTimeline() && getTimeline()->isPlaying();
 }
@@ -316,15 +330,7 @@ void MakeUpScene::onEnterTransitionDidFinish() {
             tray->scrollToPage(1, kTrayScrollSeconds, [held = tray.get()](long) { held->setTouchLock(false); });
         };
         if (prepTray_) prepTray_->setTouchLock(true);
-        if (engine::ui::Timeline* timeline = getTimeline()) {
-            timeline->play("table_in", false);
-            timeline->setLastFrameCallFunc([timeline, openOnFirstPage] {
-                timeline->clearLastFrameCallFunc();
-                openOnFirstPage();
-            });
-        } else {
-            openOnFirstPage();
-        }
+        playLayoutThen("table_in", openOnFirstPage);
     }
     enterCheck();
 }
@@ -418,15 +424,8 @@ void MakeUpScene::leavePreparation() {
                                                           leaving->removeFromParent();
                                                       })));
     }
-    engine::ui::Timeline* timeline = getTimeline();
-    if (!timeline) {
-        initTool();
-        return;
-    }
-    timeline->play("table_out", false);
-    timeline->setLastFrameCallFunc([this, timeline] {
-        timeline->clearLastFrameCallFunc();
-        timeline->play("table_in", false);
+    playLayoutThen("table_out", [this] {
+        if (engine::ui::Timeline* timeline = getTimeline()) timeline->play("table_in", false);
         initTool();
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,6 +134,7 @@ private:
     void showLensCase(bool open);
     void revealNext();
     void slidePictures(bool busyAfter);
+    void playLayoutThen(const char* animation, std::function<void()> then);
     bool timelineBusy() const;
     bool gridVisible() const;
     engine::ui::Button* nextButton() const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "framework/helpers/CMVisibleRect.h"
 #include "navigation/RouteTable.h"
 #include "navigation/UIButtonLayer.h"
+#include "platform/jni/JavaVmHost.h"
 #include "scenes/makeup/CafeEnding.h"
 #include "scenes/map/MapScene.h"
 #include "scribble/ScribbleSpineNode.h"
@@ -292,6 +294,102 @@ TEST_F(MakeUpSceneTest, TheCafeButtonGoesBackToTheMapWithTheStepDone) {
     EXPECT_NE(player->waitFor<scenes::MapScene>(), nullptr);
 }
 
+// The whole step on the pack as it ships, no stand-ins: each tool rubbed over the face shows on its slot, the
+// lens case puts a lens in, and the painted face reaches the picture the later steps wear.
+TEST_F(MakeUpSceneTest, BothPhasesPlayToTheMapOnTheShippedPackWithEveryPageUsed) {
+    if (!platform::JavaVmHost::isRunning()) {
+        static support::TempFolder javaData;  // the Java part outlives every test of the program
+        platform::JavaVmSettings settings;
+        settings.contentFolder = Player::builtPack();
+        settings.dataFolder = javaData.path();
+        ASSERT_EQ(platform::JavaVmHost::start(settings), "");
+    }
+    play({640, 960}, Player::builtPack());
+    // Pixels of a slot's canvas that differ from what it showed before.
+    std::map<std::string, std::vector<uint8_t>> before;
+    auto snapshot = [&](const std::string& slot) -> std::vector<uint8_t> {
+        scribble::ScribbleSpineNode* canvas = scribble::ScribbleSpineNode::getScribbleNodeIncache(slot);
+        if (!canvas || !canvas->getCanvas()) return {};
+        engine::Ptr<engine::Image> image = canvas->getCanvas()->newImage();
+        return image ? std::vector<uint8_t>(image->getData(), image->getData() + image->getDataLen())
+                     : std::vector<uint8_t>{};
+    };
+    auto changed = [&](const std::string& slot) {
+        std::vector<uint8_t> now = snapshot(slot), old = before[slot];
+        int pixels = 0;
+        for (std::size_t i = 0; i < now.size(); i += 4) {
+            pixels += old.size() != now.size() || !std::equal(&now[i], &now[i] + 4, &old[i]);
+        }
+        return pixels;
+    };
+    // The tool is held so that its working end comes to rest on the design point.
+    auto rub = [&](int page, int index, Vec2 tip, const std::string& slot) {
+        turnTo(page);
+        Tool* held = tool(page, index);
+        ASSERT_NE(held, nullptr);
+        engine::Sprite* inHand = held->getUseSprite();
+        const engine::Size& size = inHand->getContentSize();
+        Vec2 grip =
+            inHand->convertToWorldSpace({held->getDragPoint().x * size.width, held->getDragPoint().y * size.height});
+        before[slot] = snapshot(slot);
+        use(page, index, tip - (held->getReponsePos() - grip));
+        EXPECT_GT(changed(slot), 30) << "(" << page << "," << index << ") on " << slot;
+    };
+    // Design points on her left brow, lid, lash line and lips.
+    const Vec2 brow{175, 517}, lid{170, 485}, lashLine{167, 491}, lips{251, 360};
+
+    rub(1, 1, kCheek, "modle/shadow");
+    rub(2, 1, kCheek, "modle/highlight");
+    use(3, 1, kCheek);
+    use(4, 1, kCheek);
+    ASSERT_TRUE(nextOffered());
+    pressNext();
+    ASSERT_TRUE(player->waitUntil([&] { return scene->isMakeupPhase(); }));
+    player->wait(kEntrance);
+
+    use(1, 1);
+    tapTool(1, 2);
+    ASSERT_EQ(gridCategory(), "contact_lens");
+    pickCell(2);
+    engine::Slot* lens = scene->getModel()->findSlot("modle/contact_lens");
+    ASSERT_NE(lens, nullptr);
+    EXPECT_EQ(lens->getAlpha(), 1.0f);
+    EXPECT_EQ(state::GameData::getInstance()->getDressDataByName("contact_lens"), 2);
+
+    struct Stroke {
+        int page, index;
+        Vec2 tip;
+        const char* slot;
+        long colour;  // a cell of the grid to pick after the first stroke, 0 for none
+    };
+    const Stroke strokes[] = {{2, 3, brow, "modle/brow", 3},        {3, 2, lashLine, "modle/eyeline", 2},
+                              {4, 1, lid, "modle/eyeshadow", 3},    {5, 4, kCheek, "modle/blush", 2},
+                              {6, 7, lashLine, "modle/eyelash", 0}, {7, 3, lips, "modle/lip", 0},
+                              {8, 6, lips, "modle/lip", 0}};
+    for (const Stroke& stroke : strokes) {
+        if (stroke.page == 6) tapTool(6, 2);
+        rub(stroke.page, stroke.index, stroke.tip, stroke.slot);
+        if (!stroke.colour) continue;
+        ASSERT_TRUE(gridOpen()) << stroke.slot;
+        pickCell(stroke.colour);
+        player->wait(0.5f);  // the tool's answer to the pick
+        rub(stroke.page, stroke.index, stroke.tip, stroke.slot);
+    }
+    EXPECT_EQ(scene->getLashColour(), 2);
+
+    ASSERT_TRUE(nextOffered());
+    pressNext();
+    ASSERT_TRUE(player->waitUntil([&] { return player->find(scenes::CafeEnding::kButtonName) != nullptr; }));
+    engine::Ptr<engine::Image> made = engine::Image::create();
+    ASSERT_TRUE(made->initWithImageFile(engine::FileUtils::getInstance()->getWritablePath() + "make.png"));
+    int painted = 0;
+    for (std::size_t i = 3; i < made->getDataLen(); i += 4) painted += made->getData()[i] > 0;
+    EXPECT_GT(painted, 1000) << "the painted face is in the picture";
+    player->wait(scenes::CafeEnding::kWalkSeconds + scenes::CafeEnding::kPopSeconds);
+    player->tap(scenes::CafeEnding::kButtonName);
+    EXPECT_NE(player->waitFor<scenes::MapScene>(), nullptr);
+}
+
 // A pack with the tool tables and their pictures but no layout, bar or model.
 TEST_F(MakeUpSceneTest, WithoutLayoutOrModelTheToolsStillWork) {
     support::TempFolder bare;
@@ -308,6 +406,56 @@ TEST_F(MakeUpSceneTest, WithoutLayoutOrModelTheToolsStillWork) {
     for (int page = 1; page <= MakeUpScene::kPrepPages; ++page) use(page, 1);
     EXPECT_NE(scene->saveEyeShadow(), nullptr);
     EXPECT_EQ(player->waitFor<MakeUpScene>(), scene);
+}
+
+// A layout whose timeline lacks the trays' animations: both trays still come to rest, unlocked, and the step
+// goes on.
+TEST_F(MakeUpSceneTest, WithoutTheTrayAnimationsBothTraysStillCome) {
+    namespace fs = std::filesystem;
+    support::TempFolder pack;
+    const fs::path shipped = MakeUpPack::instance().path();
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        if (entry.path().filename() != "ui") fs::create_symlink(entry.path(), pack / entry.path().filename().string());
+    }
+    fs::create_directories(pack / "ui");
+    for (const auto& entry : fs::directory_iterator(shipped / "ui")) {
+        std::string name = entry.path().filename().string();
+        if (name != "makeup.csb") fs::create_symlink(entry.path(), pack / ("ui/" + name));
+    }
+    std::string layout = support::TempFolder::read(shipped / "ui/makeup.csb");
+    std::size_t animations = layout.find("\"animations\":[");
+    ASSERT_NE(animations, std::string::npos);
+    layout.replace(animations, layout.rfind(']') + 1 - animations,
+                   "\"animations\":[{\"name\":\"box_in\",\"from\":0,\"to\":10}]");
+    pack.write("ui/makeup.csb", layout);
+
+    play({640, 960}, pack.path());
+    ASSERT_NE(scene->getPrepTray(), nullptr);
+    EXPECT_EQ(scene->getPrepTray()->getCurPageIndex(), 1);
+    EXPECT_FALSE(scene->getPrepTray()->isTouchLock());
+    startMakeUp();
+    ASSERT_NE(scene->getMakeupTray(), nullptr);
+    EXPECT_EQ(scene->getMakeupTray()->getCurPageIndex(), 1);
+    EXPECT_FALSE(scene->getMakeupTray()->isTouchLock());
+}
+
+// The spare picture operations of the base, for the screens that copy this one.
+TEST_F(MakeUpSceneTest, TheMakeUpPictureIsMipmappedAndEverySavedSlotHasASprite) {
+    play();
+    engine::Ptr<engine::Sprite> picture = scene->saveMakeUpSprite(0, 0);
+    ASSERT_NE(picture->getTexture(), nullptr);
+    EXPECT_EQ(picture->getContentSize(), engine::Size(512, 512));
+    EXPECT_TRUE(picture->getTexture()->hasMipmaps());
+    std::map<std::string, engine::Ptr<engine::Sprite>> sprites;
+    scene->saveMakeUpInMap(&sprites, true);
+    EXPECT_EQ(sprites.size(), scene->getSaveBoneNames().size());
+    engine::Sprite* contour = sprites["modle/shadow"].get();
+    ASSERT_NE(contour, nullptr);
+    ASSERT_NE(contour->getTexture(), nullptr) << "the prep tray made the contour's canvas";
+    EXPECT_EQ(contour->getContentSize(), engine::Size(360, 395));
+    EXPECT_FALSE(contour->getTexture()->hasMipmaps()) << "its sides are no powers of two";
+    ASSERT_NE(sprites["modle/lip"], nullptr);
+    EXPECT_EQ(sprites["modle/lip"]->getTexture(), nullptr) << "no lip canvas before the make-up tray";
 }
 
 TEST_F(MakeUpSceneTest, TheBackKeyAsksBeforeLeavingForTheMap) {
