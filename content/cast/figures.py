@@ -97,26 +97,9 @@ def outputs():
 
 
 def main(argv):
-    check = "--check" in argv
-    try:
-        made = outputs()
-    except (ValueError, KeyError) as e:
-        print(f"error: content/cast/figures.json: {e}", file=sys.stderr)
-        return 1
-    stale = []
-    for file, text in made.items():
-        path = os.path.normpath(os.path.join(HERE, file))
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        if check:
-            stale.append(os.path.relpath(path, os.path.dirname(HERE)))
-        else:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-    for file in stale:
-        print(f"error: content/{file}: not what the heroine's parts make; run content/cast/figures.py", file=sys.stderr)
-    return 1 if stale else 0
+    return rig.write_generated(outputs, HERE, "content/cast/figures.json",
+                               "not what the heroine's parts make; run content/cast/figures.py", argv,
+                               errors=(ValueError, KeyError))
 
 
 if __name__ == "__main__":

@@ -194,26 +194,8 @@ def outputs():
 
 
 def main(argv):
-    check = "--check" in argv
-    try:
-        made = outputs()
-    except ValueError as e:
-        print(f"error: content/makeup: {e}", file=sys.stderr)
-        return 1
-    stale = []
-    for file, text in made.items():
-        path = os.path.join(HERE, file)
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        if check:
-            stale.append(file)
-        else:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-    for file in stale:
-        print(f"error: content/makeup/{file}: not what looks.py makes; run content/makeup/looks.py", file=sys.stderr)
-    return 1 if stale else 0
+    return rig.write_generated(outputs, HERE, "content/makeup", "not what looks.py makes; run content/makeup/looks.py",
+                               argv)
 
 
 if __name__ == "__main__":

@@ -792,28 +792,36 @@ def outputs():
     return files
 
 
-def main(argv):
-    check = "--check" in argv
+CONTENT = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+
+def write_generated(outputs, here, source, remedy, argv, errors=(ValueError,)):
+    """What the content generators share: writes each file that `outputs()` makes (named relative to `here`) where
+    it differs from what is there, or, given --check, only names the files that differ. Returns the exit status."""
     try:
         made = outputs()
-    except ValueError as e:
-        print(f"error: content/cast/heroine: {e}", file=sys.stderr)
+    except errors as e:
+        print(f"error: {source}: {e}", file=sys.stderr)
         return 1
     stale = []
     for file, text in made.items():
-        path = os.path.join(HERE, file)
+        path = os.path.normpath(os.path.join(here, file))
         old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
         if old == text:
             continue
-        if check:
-            stale.append(file)
+        if "--check" in argv:
+            stale.append(os.path.relpath(path, CONTENT))
         else:
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
     for file in stale:
-        print(f"error: content/cast/heroine/{file}: not what parts.json makes; run content/cast/heroine/rig.py",
-              file=sys.stderr)
+        print(f"error: content/{file}: {remedy}", file=sys.stderr)
     return 1 if stale else 0
+
+
+def main(argv):
+    return write_generated(outputs, HERE, "content/cast/heroine",
+                           "not what parts.json makes; run content/cast/heroine/rig.py", argv)
 
 
 if __name__ == "__main__":
