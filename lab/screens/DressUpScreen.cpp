@@ -7,7 +7,6 @@
 #include "ScreenRegistry.h"
 #include "Steps.h"
 #include "scenes/dress/DressUpScene.h"
-#include "state/GameData.h"
 #include "support/Player.h"
 #include "widgets/grid/GridView.h"
 
@@ -23,9 +22,7 @@ constexpr float kSettled = 2.2f;
 constexpr float kDialogIn = 1.2f;
 
 engine::Scene* buildDressUp() {
-    prepareLikeTheGame();
-    // The game state outlives each shot's engine: every shot starts from the outfit she comes in with.
-    state::GameData::getInstance()->setupDressDataMap();
+    prepareLikeTheGame();  // every shot starts from the outfit she comes in with
     return scenes::DressUpScene::scene();
 }
 
