@@ -23,7 +23,9 @@ ToolPageControl* ToolPageControl::create(float height) {
     return nullptr;
 }
 
-bool ToolPageControl::initPages(float height) { return initStrip(height); }
+bool ToolPageControl::initPages(float height) {
+    return initStrip(height);
+}
 
 // --- Tools and pages ----------------------------------------------------------------------------
 
@@ -78,9 +80,13 @@ Tool* ToolPageControl::getTool(const std::string& tag) const {
 
 // --- Turning ----------------------------------------------------------------------------------
 
-void ToolPageControl::setPage(long page) { showPage(page - 1); }
+void ToolPageControl::setPage(long page) {
+    showPage(page - 1);
+}
 
-void ToolPageControl::scrollToPage(long page, bool notify) { snapToPage(page - 1, notify); }
+void ToolPageControl::scrollToPage(long page, bool notify) {
+    snapToPage(page - 1, notify);
+}
 
 void ToolPageControl::scrollToPage(long page, float duration, PageCallback callback) {
     turnToPage(page - 1, duration, [callback, page] {

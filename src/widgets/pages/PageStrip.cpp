@@ -108,7 +108,8 @@ void PageStrip::addDot() {
 
 void PageStrip::selectDot(int page) {
     for (std::size_t i = 0; i < dots_.size(); ++i) {
-        if (engine::Node* mark = dots_[i]->getChildByTag(kSelectedDotTag)) mark->setVisible(static_cast<int>(i) == page);
+        if (engine::Node* mark = dots_[i]->getChildByTag(kSelectedDotTag))
+            mark->setVisible(static_cast<int>(i) == page);
     }
 }
 
@@ -258,6 +259,8 @@ void PageStrip::maskTouchMove(engine::Touch* touch, engine::Event*) {
     if (pageable_) handleMoveLogic(touch);
 }
 
-void PageStrip::maskTouchEnd(engine::Touch* touch, engine::Event*) { handleReleaseLogic(touch, true); }
+void PageStrip::maskTouchEnd(engine::Touch* touch, engine::Event*) {
+    handleReleaseLogic(touch, true);
+}
 
 }  // namespace widgets

@@ -26,7 +26,9 @@ PageViewer* PageViewer::create(float height) {
 
 PageViewer::~PageViewer() = default;
 
-bool PageViewer::initPages(float height) { return initStrip(height); }
+bool PageViewer::initPages(float height) {
+    return initStrip(height);
+}
 
 // --- Pages and items -----------------------------------------------------------------------------
 
@@ -92,7 +94,9 @@ void PageViewer::loadItemConfig(const std::string& path, std::vector<engine::Nod
 
 // --- Turning ---------------------------------------------------------------------------------------
 
-void PageViewer::setPage(int page) { showPage(page - 1); }
+void PageViewer::setPage(int page) {
+    showPage(page - 1);
+}
 
 void PageViewer::scrollToPage(int page, float duration, std::function<void(int)> callback) {
     turnToPage(page - 1, duration, [callback, page] {
@@ -100,7 +104,9 @@ void PageViewer::scrollToPage(int page, float duration, std::function<void(int)>
     });
 }
 
-void PageViewer::scrollToPage(int index, bool notify) { snapToPage(index, notify); }
+void PageViewer::scrollToPage(int index, bool notify) {
+    snapToPage(index, notify);
+}
 
 void PageViewer::pageTurned(long page) {
     if (!pageChangeCallback) return;

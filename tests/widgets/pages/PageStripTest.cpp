@@ -52,9 +52,7 @@ protected:
         scene()->addChild(strip);
     }
 
-    float shownX() const {
-        return strip->getPages()[static_cast<std::size_t>(strip->currentIndex())]->getPositionX();
-    }
+    float shownX() const { return strip->getPages()[static_cast<std::size_t>(strip->currentIndex())]->getPositionX(); }
 
     engine::Ptr<Strip> strip;
 };
