@@ -117,7 +117,7 @@ void PageViewer::pageTurned(long page) {
 // --- Touch -----------------------------------------------------------------------------------------
 
 bool PageViewer::maskTouchBegin(engine::Touch* touch, engine::Event* event) {
-    if (!PageStrip::maskTouchBegin(touch, event)) return false;
+    if (touchDisabled_ || !PageStrip::maskTouchBegin(touch, event)) return false;
     if (pressedItem_ && earlierPressCallback) {
         auto callback = earlierPressCallback;
         callback();

@@ -61,6 +61,7 @@ private:
     void releasePressedItem();
 
     engine::WeakPtr<engine::Node> pressedItem_;
+    bool touchDisabled_ = false;  // refuses every touch while set; nothing sets it
     ItemClickDelegate itemClickDelegate_;
     std::vector<engine::Ptr<engine::Node>> items_;
     std::vector<std::vector<engine::Ptr<engine::Node>>> pageItems_;
