@@ -131,17 +131,12 @@ protected:
                      : std::vector<uint8_t>{};
     }
 
-    std::vector<std::string> soundsSince(std::size_t mark) const {
-        const auto& sounds = player->soundsPlayed();
-        return {sounds.begin() + static_cast<long>(std::min(mark, sounds.size())), sounds.end()};
-    }
-
     void useAll(const std::vector<Use>& uses) {
         for (const Use& use : uses) {
             SCOPED_TRACE(testing::Message() << "(" << use.page << "," << use.index << ")");
             std::size_t mark = player->soundsPlayed().size();
             EXPECT_GT(play(use), 0) << "nothing shows";
-            EXPECT_THAT(soundsSince(mark), Contains(use.sound));
+            EXPECT_THAT(player->soundsPlayedSince(mark), Contains(use.sound));
             EXPECT_THAT(player->loopingEffects(), Not(Contains(use.sound)));
         }
     }

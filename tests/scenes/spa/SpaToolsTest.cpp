@@ -41,11 +41,6 @@ protected:
         }
         return changed;
     }
-
-    std::vector<std::string> soundsSince(std::size_t mark) const {
-        const auto& sounds = player->soundsPlayed();
-        return {sounds.begin() + static_cast<long>(std::min(mark, sounds.size())), sounds.end()};
-    }
 };
 
 // Each tool of the tray, used once in the order a child meets them on the pack as it ships, shows on her face and
@@ -128,7 +123,7 @@ TEST_F(SpaToolsTest, EveryToolChangesHerFaceAndIsHeard) {
         player->wait(scenes::SpaScene::kVoiceGap);  // the model may speak again
         std::size_t mark = player->soundsPlayed().size();
         EXPECT_GE(use.shows(), use.least);
-        EXPECT_THAT(soundsSince(mark), Contains(use.sound));
+        EXPECT_THAT(player->soundsPlayedSince(mark), Contains(use.sound));
         EXPECT_THAT(player->loopingEffects(), Not(Contains(use.sound)));
     }
 }
