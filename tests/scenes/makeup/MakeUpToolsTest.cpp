@@ -108,6 +108,7 @@ protected:
                 Vec2 start = centreOf(held->getNormalSprite());
                 fingers->down(1, start);
                 fingers->move(1, start + Vec2{0, 40});
+                player->wait(0.4f);  // the tool comes up to the finger
                 for (int step = 0; step < 10; ++step) fingers->move(1, onScreen(use.tip) + Vec2{step * 4.0f, 0});
                 player->wait(0.5f);
                 int flying = particle && particle->isVisible() ? static_cast<int>(particle->getParticleCount()) : 0;

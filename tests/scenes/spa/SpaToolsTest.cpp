@@ -82,6 +82,7 @@ TEST_F(SpaToolsTest, EveryToolChangesHerFaceAndIsHeard) {
         tools::Tool* towel = tool(4, 4);
         if (!towel) return -1;
         liftOut(towel);
+        player->wait(0.4f);  // the towel comes up to the finger
         for (engine::Vec2 point : zigzag(slotRect("washing_position2"), 10)) fingers->move(1, fingerFor(towel, point));
         player->wait(0.5f);
         engine::ParticleSystem* flying = towel->getLogic() ? towel->getLogic()->getParticle() : nullptr;
