@@ -5,6 +5,7 @@
 #include "GameSetup.h"
 #include "ScreenRegistry.h"
 #include "Steps.h"
+#include "ToolGrip.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -63,14 +64,14 @@ void turnTo(support::Player& player, int page) {
     }
 }
 
-// The tool at (page, index) rubbed to and fro over the design point.
+// The tool at (page, index) rubbed to and fro with its working point over the design point.
 Step use(int page, int index, engine::Vec2 design) {
     return [=](support::Player& player) {
         turnTo(player, page);
         tools::ToolPageControl* pages = tray(player);
         tools::Tool* tool = pages ? pages->getTool(page, index) : nullptr;
         if (!tool) return;
-        engine::Vec2 at = onDesign(design);
+        engine::Vec2 at = gripFor(tool, onDesign(design));
         player.drag(centreOf(tool->getNormalSprite()), at, 0.4f);
         player.wait(kFlyHome);
         player.drag(centreOf(tool->getNormalSprite()), at + engine::Vec2{60, 10}, 0.4f);

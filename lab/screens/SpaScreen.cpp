@@ -7,6 +7,7 @@
 #include "GameSetup.h"
 #include "ScreenRegistry.h"
 #include "Steps.h"
+#include "ToolGrip.h"
 #include "engine/animation/SkeletonNode.h"
 #include "engine/animation/Slot.h"
 #include "engine/core/Log.h"
@@ -65,14 +66,15 @@ Step turnTo(int page) {
     });
 }
 
-// The tool taken straight up from the tray, then across to each point in turn.
+// The tool taken straight up from the tray, then across so that its working point passes each point in turn.
 Step useTool(int page, int index, std::function<std::vector<engine::Vec2>(scenes::SpaScene&)> path,
              float seconds = 0.6f) {
     return withSpa("use a tool", [=](support::Player& player, scenes::SpaScene& spa) {
         tools::Tool* tool = spa.getPageControl()->getTool(page, index);
         if (!tool) return ENGINE_ERROR("no tool %d,%d", page, index);
         engine::Vec2 from = centreOf(tool->getNormalSprite());
-        for (engine::Vec2 to : path(spa)) {
+        for (engine::Vec2 target : path(spa)) {
+            engine::Vec2 to = gripFor(tool, target);
             player.drag(from, to, seconds);
             from = to;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,10 @@ public:
 
     // Every sound started, in order, by path.
     const std::vector<std::string>& soundsPlayed() const { return soundsPlayed_; }
+    // The sounds started after the first `mark` of them.
+    std::vector<std::string> soundsPlayedSince(std::size_t mark) const {
+        return {soundsPlayed_.begin() + static_cast<long>(std::min(mark, soundsPlayed_.size())), soundsPlayed_.end()};
+    }
     // The paths of looping effects still playing.
     std::vector<std::string> loopingEffects() const;
     std::string musicPath() const;

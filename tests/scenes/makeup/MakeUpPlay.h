@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/core/Geometry.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
 #include "framework/helpers/CMVisibleRect.h"
+#include "platform/jni/JavaVmHost.h"
 #include "scenes/makeup/MakeUpScene.h"
+#include "scribble/ScribbleSpineNode.h"
 #include "support/Player.h"
+#include "support/TempFolder.h"
 #include "tools/core/Tool.h"
 #include "tools/core/ToolPageControl.h"
 #include "widgets/grid/GridView.h"
@@ -22,6 +32,16 @@ public:
     static constexpr float kGuideCloses = 0.6f;
     // A design point on her forehead, where any tool may be rubbed.
     static constexpr engine::Vec2 kForehead{250, 560};
+
+    // The shipped pack's grid icons come through the Java part, as on a device.
+    static void startTheJavaPart() {
+        if (platform::JavaVmHost::isRunning()) return;
+        static support::TempFolder javaData;  // the Java part outlives every test of the program
+        platform::JavaVmSettings settings;
+        settings.contentFolder = support::Player::builtPack();
+        settings.dataFolder = javaData.path();
+        ASSERT_EQ(platform::JavaVmHost::start(settings), "");
+    }
 
     // The narration card holds every touch until it is closed, or until it closes itself.
     void closeGuide() {
@@ -65,6 +85,33 @@ public:
         engine::Vec2 at = onScreen(design);
         stage->drag(centreOf(picked->getNormalSprite()), at, 0.4f);
         stage->wait(0.6f);
+    }
+
+    // The design point to drag a tool to so that its working end comes to rest on the design point `tip`.
+    static engine::Vec2 gripFor(tools::Tool* held, engine::Vec2 tip) {
+        engine::Sprite* inHand = held->getUseSprite();
+        const engine::Size& size = inHand->getContentSize();
+        engine::Vec2 grip =
+            inHand->convertToWorldSpace({held->getDragPoint().x * size.width, held->getDragPoint().y * size.height});
+        return tip - (held->getReponsePos() - grip);
+    }
+
+    // The pixels of the slot's canvas as they stand, none while the slot has no canvas.
+    static std::vector<uint8_t> canvasPixels(const std::string& slot) {
+        scribble::ScribbleSpineNode* canvas = scribble::ScribbleSpineNode::getScribbleNodeIncache(slot);
+        if (!canvas || !canvas->getCanvas()) return {};
+        engine::Ptr<engine::Image> image = canvas->getCanvas()->newImage();
+        return image ? std::vector<uint8_t>(image->getData(), image->getData() + image->getDataLen())
+                     : std::vector<uint8_t>{};
+    }
+
+    // RGBA pixels of `now` that differ from `before`; all of them when the sizes differ.
+    static int pixelsChanged(const std::vector<uint8_t>& before, const std::vector<uint8_t>& now) {
+        int pixels = 0;
+        for (std::size_t i = 0; i + 4 <= now.size(); i += 4) {
+            pixels += before.size() != now.size() || !std::equal(&now[i], &now[i] + 4, &before[i]);
+        }
+        return pixels;
     }
 
     void tapTool(int page, int index) {

@@ -23,7 +23,6 @@
 #include "framework/helpers/CMVisibleRect.h"
 #include "navigation/RouteTable.h"
 #include "navigation/UIButtonLayer.h"
-#include "platform/jni/JavaVmHost.h"
 #include "scenes/makeup/CafeEnding.h"
 #include "scenes/map/MapScene.h"
 #include "scribble/ScribbleSpineNode.h"
@@ -297,42 +296,18 @@ TEST_F(MakeUpSceneTest, TheCafeButtonGoesBackToTheMapWithTheStepDone) {
 // The whole step on the pack as it ships, no stand-ins: each tool rubbed over the face shows on its slot, the
 // lens case puts a lens in, and the painted face reaches the picture the later steps wear.
 TEST_F(MakeUpSceneTest, BothPhasesPlayToTheMapOnTheShippedPackWithEveryPageUsed) {
-    if (!platform::JavaVmHost::isRunning()) {
-        static support::TempFolder javaData;  // the Java part outlives every test of the program
-        platform::JavaVmSettings settings;
-        settings.contentFolder = Player::builtPack();
-        settings.dataFolder = javaData.path();
-        ASSERT_EQ(platform::JavaVmHost::start(settings), "");
-    }
+    ASSERT_NO_FATAL_FAILURE(startTheJavaPart());
     play({640, 960}, Player::builtPack());
     // Pixels of a slot's canvas that differ from what it showed before.
     std::map<std::string, std::vector<uint8_t>> before;
-    auto snapshot = [&](const std::string& slot) -> std::vector<uint8_t> {
-        scribble::ScribbleSpineNode* canvas = scribble::ScribbleSpineNode::getScribbleNodeIncache(slot);
-        if (!canvas || !canvas->getCanvas()) return {};
-        engine::Ptr<engine::Image> image = canvas->getCanvas()->newImage();
-        return image ? std::vector<uint8_t>(image->getData(), image->getData() + image->getDataLen())
-                     : std::vector<uint8_t>{};
-    };
-    auto changed = [&](const std::string& slot) {
-        std::vector<uint8_t> now = snapshot(slot), old = before[slot];
-        int pixels = 0;
-        for (std::size_t i = 0; i < now.size(); i += 4) {
-            pixels += old.size() != now.size() || !std::equal(&now[i], &now[i] + 4, &old[i]);
-        }
-        return pixels;
-    };
+    auto changed = [&](const std::string& slot) { return pixelsChanged(before[slot], canvasPixels(slot)); };
     // The tool is held so that its working end comes to rest on the design point.
     auto rub = [&](int page, int index, Vec2 tip, const std::string& slot) {
         turnTo(page);
         Tool* held = tool(page, index);
         ASSERT_NE(held, nullptr);
-        engine::Sprite* inHand = held->getUseSprite();
-        const engine::Size& size = inHand->getContentSize();
-        Vec2 grip =
-            inHand->convertToWorldSpace({held->getDragPoint().x * size.width, held->getDragPoint().y * size.height});
-        before[slot] = snapshot(slot);
-        use(page, index, tip - (held->getReponsePos() - grip));
+        before[slot] = canvasPixels(slot);
+        use(page, index, gripFor(held, tip));
         EXPECT_GT(changed(slot), 30) << "(" << page << "," << index << ") on " << slot;
     };
     // Design points on her left brow, lid, lash line and lips.

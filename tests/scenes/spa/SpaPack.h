@@ -119,9 +119,9 @@ private:
         for (const char* tool : {"1_1", "1_2", "1_3", "1_4", "2_1", "2_2", "3_1", "4_1", "4_2", "4_3", "4_4", "5_1",
                                  "5_2", "6_1", "7_1"}) {
             picture(std::string("content/spa/tool/") + tool + ".png", 60, 100);
-            picture(std::string("content/spa/tool/") + tool + "_s.png", 40, 60);
+            if (std::string(tool) != "4_1") picture(std::string("content/spa/tool/") + tool + "_s.png", 40, 60);
         }
-        picture("content/spa/4/tweezers_s.png", 40, 60);
+        picture("content/spa/4/tweezers_s.png", 40, 60);  // the tweezers' picture in use
         picture("content/spa/6/mask.png", 60, 100);
         picture("content/spa/6/mask_brush_s1.png", 40, 60);
         picture("content/spa/brush/soft.png", 64, 64);
