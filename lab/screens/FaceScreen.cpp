@@ -5,12 +5,12 @@
 #include <array>
 
 #include "Backdrop.h"
+#include "Outlines.h"
 #include "ScreenRegistry.h"
 #include "Steps.h"
 #include "engine/animation/SkeletonNode.h"
 #include "engine/animation/Slot.h"
 #include "engine/core/Log.h"
-#include "engine/graphics/LayerColor.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/helpers/CMVisibleRect.h"
@@ -28,13 +28,12 @@ constexpr engine::Rect kTray{-160, 105, 960, 200};
 constexpr engine::Rect kPaintable{0, 305, 507, 407};
 constexpr std::array kPaintSlots{"modle/shadow", "modle/highlight", "modle/blush",     "modle/eyeline",
                                  "modle/brow",   "modle/lip",       "modle/eyeshadow", "modle/eyelash"};
-constexpr float kLine = 2;
 constexpr engine::Color4B kWindowColour{214, 74, 128, 255};
 constexpr engine::Color4B kTrayColour{60, 40, 80, 70};
 constexpr engine::Color4B kSlotColour{80, 190, 150, 40};
 
 // A point of the design area, placed as the game places it on any frame shape.
-engine::Vec2 onDesign(engine::Vec2 point) {
+engine::Vec2 designPoint(engine::Vec2 point) {
     return framework::CMVisibleRect::getPosition(point.x, point.y);
 }
 
@@ -47,7 +46,7 @@ engine::Scene* buildFace() {
         return scene;
     }
     face->setName(kName);
-    face->setPosition(onDesign(kStandsAt));
+    face->setPosition(designPoint(kStandsAt));
     face->addAnimation(1, "animation", false);
     scene->addChild(face);
     return scene;
@@ -68,24 +67,6 @@ Step closeHerEyes() {
         closed->setAlpha(1);
         player.step();
     };
-}
-
-void addBox(engine::Scene* scene, engine::Rect box, engine::Color4B colour) {
-    engine::LayerColor* layer = engine::LayerColor::create(colour, box.size.width, box.size.height);
-    layer->setPosition(box.origin);
-    scene->addChild(layer);
-}
-
-void addFrame(engine::Scene* scene, engine::Rect box, engine::Color4B colour) {
-    float left = box.origin.x, bottom = box.origin.y, width = box.size.width, height = box.size.height;
-    addBox(scene, {left, bottom, width, kLine}, colour);
-    addBox(scene, {left, bottom + height - kLine, width, kLine}, colour);
-    addBox(scene, {left, bottom, kLine, height}, colour);
-    addBox(scene, {left + width - kLine, bottom, kLine, height}, colour);
-}
-
-engine::Rect onDesign(engine::Rect box) {
-    return {onDesign(box.origin), box.size};
 }
 
 bool contains(engine::Rect outer, engine::Rect inner) {

@@ -11,6 +11,7 @@
 
 #include "Backdrop.h"
 #include "GameSetup.h"
+#include "Outlines.h"
 #include "ScreenRegistry.h"
 #include "Steps.h"
 #include "engine/animation/SkeletonNode.h"
@@ -60,7 +61,6 @@ constexpr std::array kTargets{Cover{"bubblerange2", "content/spa/bubblerange2.pn
                               Cover{"blackeye2", "content/spa/dark_circles.png"},
                               Cover{"mask", "content/spa/facial_mask/1.png"},
                               Cover{"facial_mask2", "content/spa/wipe/1.png"}};
-constexpr float kLine = 2;
 constexpr engine::Color4B kStrokeColour{214, 74, 128, 255};
 constexpr engine::Color4B kTrayColour{60, 40, 80, 70};
 constexpr engine::Color4B kRectColour{80, 190, 150, 70};
@@ -223,24 +223,6 @@ Step clock() {
         engine::Director::getInstance()->getRunningScene()->addChild(dial);
         player.step();
     };
-}
-
-void addBox(engine::Scene* scene, engine::Rect box, engine::Color4B colour) {
-    engine::LayerColor* layer = engine::LayerColor::create(colour, box.size.width, box.size.height);
-    layer->setPosition(box.origin);
-    scene->addChild(layer);
-}
-
-void addFrame(engine::Scene* scene, engine::Rect box, engine::Color4B colour) {
-    float left = box.origin.x, bottom = box.origin.y, width = box.size.width, height = box.size.height;
-    addBox(scene, {left, bottom, width, kLine}, colour);
-    addBox(scene, {left, bottom + height - kLine, width, kLine}, colour);
-    addBox(scene, {left, bottom, kLine, height}, colour);
-    addBox(scene, {left + width - kLine, bottom, kLine, height}, colour);
-}
-
-engine::Rect onDesign(engine::Rect box) {
-    return {framework::CMVisibleRect::getPosition(box.origin.x, box.origin.y), box.size};
 }
 
 Step showTheGeometry() {
