@@ -41,6 +41,7 @@ HAIR = "../../hair/styles"
 # Skin tones beyond the palette's three; a hex override maps no tones, so each names all four.
 PORCELAIN = {"skin": "#fde4d6", "skin_shade": "#f2c2ad", "skin_highlight": "#fff5ee", "skin_outline": "#cf9683"}
 HONEY = {"skin": "#d9a27a", "skin_shade": "#c08662", "skin_highlight": "#efc4a2", "skin_outline": "#98613f"}
+ESPRESSO = {"skin": "#8a5638", "skin_shade": "#6e4029", "skin_highlight": "#b27a58", "skin_outline": "#4e2a18"}
 
 
 def eyes(iris, shade, highlight):
@@ -96,14 +97,14 @@ CONTESTANTS = [
                    **eyes("#5c3a26", "#382012", "#a47c5e")},
     },
     {
-        "note": "Contestant 5: a pink high ponytail with a mint scrunchie, a violet sundress and boots, hand on hip.",
+        "note": "Contestant 5: a pink high ponytail with a mint scrunchie, a golden sundress and boots, hand on hip.",
         "replace": {"hair_back": "pony_back.svg", "hair_front": "pony_front.svg",
                     "skirt": f"{WARDROBE}/dress/sundress.svg", "shoes": f"{WARDROBE}/shoes/boot.svg"},
         "hide": ["top"],
         "turn": {"arm_right_upper": -30, "arm_right_lower": 95},
         "legs": 0.99,
         "colors": {"hair": "#f29ab8", "hair_shade": "#d4708f", "hair_highlight": "#ffc9dc", "hair_outline": "#a2456a",
-                   "band": "mint", "cloth": "violet", "trim": "snow", **eyes("#8a5aa8", "#5e3480", "#c9a6e0")},
+                   "band": "mint", "cloth": "gold", "trim": "snow", **eyes("#8a5aa8", "#5e3480", "#c9a6e0")},
     },
 ]
 HIDDEN = ["eyes_closed", "hair_locks"]
@@ -118,13 +119,13 @@ COMPERE = {
     "add": {"top": ["jacket.svg"], "hand_right": ["microphone.svg"], "lips": ["../../story/mouth_oh.svg"]},
     "hide": ["skirt"],
     "shut": ["mouth_oh"],
-    "colors": {"skin": "skin_deep", "hair": "hair_black", "clip": "gold", "jacket": "violet", "lapel": "gold",
+    "colors": {**ESPRESSO, "hair": "hair_black", "clip": "gold", "jacket": "violet", "lapel": "gold",
                "tie": "cherry", "cloth": "navy", "trim": "gold", "band": "gold", "lip": "#c9707e",
                "lip_shade": "#a2505f", "lip_highlight": "#e39aa6", "lip_outline": "#7e3a48",
                **eyes("#5c3a26", "#382012", "#a47c5e")},
 }
 # Her setup pose: the right forearm bent up so that the microphone stands just below her chin.
-COMPERE_POSE = {"arm_right_upper": 8, "arm_right_lower": 150}
+COMPERE_POSE = {"arm_right_upper": 14, "arm_right_lower": 134}
 MOUTH = "mouth_oh"
 
 
@@ -193,8 +194,8 @@ def talk():
             "head": {"rotate": keys([(0, 0), (0.3, -2.5), (0.8, 1.5), (1.3, -2), (1.9, 2), (t, 0)])},
             "torso": {"translate": keys([(0, [0, 0]), (0.6, [0, 2]), (1.2, [0, 0]), (1.8, [0, 2]), (t, [0, 0])])},
             "arm_right_lower": {"rotate": keys([(0, 0), (0.4, -4), (0.9, 2), (1.4, -3), (1.9, 2), (t, 0)])},
-            "arm_left_upper": {"rotate": keys([(0, 0), (0.6, 28), (1.6, 28), (t, 0)])},
-            "arm_left_lower": {"rotate": keys([(0, 0), (0.6, 48), (1.0, 36), (1.3, 50), (1.6, 48), (t, 0)])},
+            "arm_left_upper": {"rotate": keys([(0, 0), (0.6, -10), (1.6, -10), (t, 0)])},
+            "arm_left_lower": {"rotate": keys([(0, 0), (0.6, -36), (1.0, -26), (1.3, -38), (1.6, -36), (t, 0)])},
         },
         "slots": {MOUTH: {"attachment": mouth}},
     }
