@@ -42,6 +42,7 @@ HAIR = "../../hair/styles"
 PORCELAIN = {"skin": "#fde4d6", "skin_shade": "#f2c2ad", "skin_highlight": "#fff5ee", "skin_outline": "#cf9683"}
 HONEY = {"skin": "#d9a27a", "skin_shade": "#c08662", "skin_highlight": "#efc4a2", "skin_outline": "#98613f"}
 ESPRESSO = {"skin": "#8a5638", "skin_shade": "#6e4029", "skin_highlight": "#b27a58", "skin_outline": "#4e2a18"}
+WARM_BLUSH = {"blush": "#e27a62"}  # the palette's pink blush turns grey on deep skin
 
 
 def eyes(iris, shade, highlight):
@@ -92,7 +93,8 @@ CONTESTANTS = [
         "hide": ["top"],
         "turn": {"arm_left_upper": 14, "arm_right_upper": -14},
         "legs": 1.05,
-        "colors": {"skin": "skin_deep", "hair": "hair_black", "rose": "gold", "cloth": "lilac", "trim": "snow",
+        "colors": {"skin": "skin_deep", **WARM_BLUSH, "hair": "hair_black", "rose": "gold", "cloth": "lilac",
+                   "trim": "snow",
                    "lip": "#c9707e", "lip_shade": "#a2505f", "lip_highlight": "#e39aa6", "lip_outline": "#7e3a48",
                    **eyes("#5c3a26", "#382012", "#a47c5e")},
     },
@@ -119,7 +121,7 @@ COMPERE = {
     "add": {"top": ["jacket.svg"], "hand_right": ["microphone.svg"], "lips": ["../../story/mouth_oh.svg"]},
     "hide": ["skirt"],
     "shut": ["mouth_oh"],
-    "colors": {**ESPRESSO, "hair": "hair_black", "clip": "gold", "jacket": "violet", "lapel": "gold",
+    "colors": {**ESPRESSO, **WARM_BLUSH, "hair": "hair_black", "clip": "gold", "jacket": "violet", "lapel": "gold",
                "tie": "cherry", "cloth": "navy", "trim": "gold", "band": "gold", "lip": "#c9707e",
                "lip_shade": "#a2505f", "lip_highlight": "#e39aa6", "lip_outline": "#7e3a48",
                **eyes("#5c3a26", "#382012", "#a47c5e")},
