@@ -73,8 +73,7 @@ engine::Scene* buildLineup() {
     skeletonOn(scene, kCompere, {step / 2, kLineupModelY + (kCompereY - kModelY) * kLineupScale}, kLineupScale,
                "daiji");
     for (int i = 1; i <= kContestants; ++i) {
-        contestantOn(scene, i, {step * (i + 0.5f), kLineupModelY + kContestantAboveModel * kLineupScale},
-                     kLineupScale);
+        contestantOn(scene, i, {step * (i + 0.5f), kLineupModelY + kContestantAboveModel * kLineupScale}, kLineupScale);
     }
     return scene;
 }
@@ -96,11 +95,10 @@ engine::Scene* compereDoing(const char* animation) {
 [[maybe_unused]] const bool firstPair = ScreenRegistry::add({"vote-pair", buildFirstPair, {{"first-pair", {}}}});
 [[maybe_unused]] const bool atRest = ScreenRegistry::add(
     {"vote-compere", [] { return compereDoing("daiji"); }, {{"idle", {}}, {"breathing-in", {steps::wait(1.0f)}}}});
-[[maybe_unused]] const bool talking = ScreenRegistry::add({"vote-compere-talking",
-                                                           [] { return compereDoing("2"); },
-                                                           {{"mouth-open", {steps::wait(0.2f)}},
-                                                            {"hand-open", {steps::wait(1.0f)}},
-                                                            {"mouth-shut", {steps::wait(0.3f)}}}});
+[[maybe_unused]] const bool talking = ScreenRegistry::add(
+    {"vote-compere-talking",
+     [] { return compereDoing("2"); },
+     {{"mouth-open", {steps::wait(0.2f)}}, {"hand-open", {steps::wait(1.0f)}}, {"mouth-shut", {steps::wait(0.3f)}}}});
 }  // namespace
 
 }  // namespace lab
