@@ -48,7 +48,9 @@ constexpr engine::Vec2 kTallyBarAt{320, 880};
 constexpr float kTallySpacing = 56;
 constexpr int kGuideZ = 1000;
 
-engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
+engine::Scene* running() {
+    return engine::Director::getInstance()->getRunningScene();
+}
 
 engine::Sprite* sprite(const char* picture) {
     engine::Sprite* made = engine::Sprite::create(picture);
