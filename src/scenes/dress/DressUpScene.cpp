@@ -34,6 +34,7 @@
 #include "navigation/SceneEnterController.h"
 #include "navigation/UIButtonLayer.h"
 #include "platform/ads/AdsManager.h"
+#include "scenes/common/DressedModel.h"
 #include "scribble/SpineUtils.h"
 #include "state/GameData.h"
 #include "widgets/grid/GridView.h"
@@ -47,16 +48,13 @@ using framework::CMAudioUtil;
 using framework::CMVisibleRect;
 using state::GameData;
 
-constexpr const char* kSkeleton = "animation/dress/skeleton.json";
-constexpr const char* kAtlas = "animation/dress/skeleton.atlas";
 constexpr const char* kAnimation = "animation";
 constexpr const char* kBackground = "content/bg/dress.jpg";
 constexpr const char* kButtonBarLayout = "ui/btn_3.csb";
 constexpr const char* kQuitLayout = "popup.csb";
+constexpr const char* kItemRoot = "content/dress_big";
 constexpr const char* kChosenFrame = "ui/item_border.png";
 constexpr const char* kIconFolder = "content/dress/%s";
-constexpr const char* kItemRoot = "content/dress_big";
-constexpr const char* kHairPicture = "content/dress_big/hair/%d.png";
 constexpr const char* kBodySlot = "model/model";
 constexpr const char* kMakeUpSlot = "model/makeup";
 constexpr const char* kGuidePicture = "content/guide/3.png";
@@ -136,14 +134,8 @@ bool DressUpScene::init() {
 
 void DressUpScene::initModel() {
     // A pack without the model still plays the step: the tabs, the drawer and Next work on an empty stage.
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (files->isFileExist(kSkeleton) && files->isFileExist(kAtlas)) {
-        model = engine::SkeletonNode::createWithFile(kSkeleton, kAtlas, 1.0f);
-    }
-    if (!model) {
-        ENGINE_WARN("no dress-up model %s", kSkeleton);
-        return;
-    }
+    model = DressedModel::create();
+    if (!model) return;
     model->addAnimation(0, kAnimation, false, 0);
     CMVisibleRect::setPosition(model, kModelPosition, framework::Design, framework::Design);
     addToContentLayer(model, 0, 0);
@@ -151,8 +143,7 @@ void DressUpScene::initModel() {
 }
 
 void DressUpScene::slotShow(const std::string& slotName, bool show) {
-    engine::Slot* slot = model ? model->findSlot(slotName) : nullptr;
-    if (slot) slot->setAlpha(show ? 1.0f : 0.0f);
+    DressedModel::slotShow(model, slotName, show);
 }
 
 // She comes in wearing her own top, bottom and shoes, with what the make-up step and the hair step gave her.
@@ -160,38 +151,18 @@ void DressUpScene::replaceModel() {
     if (!model) return;
     for (const char* slot : {"bag", "dress", "socks", "necklace", "earring"}) slotShow(slot, false);
     showMakeUp();
-    for (const char* type : {"botum", "top", "shoes"}) {
-        scribble::SpineUtils::changeDisplay(model, type, std::string(kItemRoot) + "/" + type + "/1.png");
-    }
-    int hair = GameData::getInstance()->getDressDataByName("hair");
-    if (hair != -1) {
-        char path[64];
-        std::snprintf(path, sizeof path, kHairPicture, hair);
-        scribble::SpineUtils::changeDisplay(model, "hair", path);
-    }
+    DressedModel::wear(model, {{"botum", DressedModel::WhenNone::Hide, 1},
+                               {"top", DressedModel::WhenNone::Hide, 1},
+                               {"shoes", DressedModel::WhenNone::Hide, 1},
+                               {"hair", DressedModel::WhenNone::KeepOwn}});
 }
 
 void DressUpScene::showMakeUp() {
-    engine::Slot* slot = model->findSlot(kMakeUpSlot);
-    if (!slot) return;
-    engine::Sprite* face = getScaleSprite(GameData::getInstance()->getMakesprite(), 1.0f);
-    if (!face) {
-        slot->setAlpha(0);
-        return;
-    }
-    slot->setAlpha(1);
-    // The make-up step's canvas holds the face bottom-up; drawn once more into a canvas of our own, it comes out
-    // top row first, as a picture file would, so the slot takes it as it is.
-    scribble::SpineUtils::changeDisplay(model, kMakeUpSlot, face->getTexture());
+    DressedModel::wearMakeUp(model, kMakeUpSlot);
 }
 
 engine::Sprite* DressUpScene::getScaleSprite(engine::Sprite* sprite, float scale) {
-    if (!sprite || !sprite->getTexture()) return nullptr;
-    engine::RenderTexture* canvas =
-        framework::NodeCapture::scaled(engine::Sprite::createWithTexture(sprite->getTexture()), scale);
-    engine::Sprite* scaled = canvas ? engine::Sprite::createWithTexture(canvas->getTexture()) : nullptr;
-    if (scaled) scaled->setFlippedY(true);
-    return scaled;
+    return DressedModel::copyPicture(sprite, scale);
 }
 
 void DressUpScene::initNeedHiddenPanel() {
