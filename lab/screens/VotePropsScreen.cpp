@@ -1,6 +1,7 @@
 // The voting show's pictures on its stage, where the show puts them: the compere's two speeches (the first with
-// its "go on" button), the ranking board with its plates and medals before and after the player's plate climbs,
-// the vote buttons and the tally strip, the show's guide and the closing story picture with its close button.
+// its "go on" button) beside her, the vote buttons and the tally strip under the first pair, the ranking board
+// with its plates and medals before and after the player's plate climbs, the show's guide and the closing story
+// picture with its close button.
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "GameSetup.h"
 #include "ScreenRegistry.h"
 #include "Steps.h"
+#include "engine/animation/SkeletonNode.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
@@ -35,8 +37,16 @@ constexpr const char* kGuide = "content/guide/5.png";
 constexpr const char* kVote = "content/vote/ui/vote.png";
 constexpr const char* kTally = "content/vote/ui/tally.png";
 constexpr const char* kTallyBar = "content/vote/ui/tally_bar.png";
+constexpr const char* kCompere = "animation/compere/skeleton";
+constexpr const char* kModel = "animation/dress/skeleton";
+constexpr const char* kFirstContestant = "content/vote/p1.png";
 
-// Where the show stands things, in design points.
+// Where the show stands things, in design points: the compere's and the model's skeleton origins, a contestant's
+// picture centre.
+constexpr engine::Vec2 kCompereWelcoming{150, -100};
+constexpr engine::Vec2 kCompereAnnouncing{500, -100};
+constexpr engine::Vec2 kModelAt{150, -90};
+constexpr engine::Vec2 kContestantAt{460, 430};
 constexpr engine::Vec2 kSpeechAt{320, 600};
 constexpr engine::Vec2 kGoOnInSpeech{156, 73};
 constexpr engine::Vec2 kBoardAt{200, 480};
@@ -67,6 +77,18 @@ engine::Sprite* placed(const char* picture, engine::Vec2 at, engine::Vec2 anchor
     return made;
 }
 
+engine::SkeletonNode* figure(const std::string& file, engine::Vec2 at, const char* animation) {
+    engine::SkeletonNode* made = engine::SkeletonNode::createWithFile(file + ".json", file + ".atlas");
+    if (!made) {
+        ENGINE_ERROR("no %s in the pack", file.c_str());
+        return nullptr;
+    }
+    CMVisibleRect::setPosition(made, at.x, at.y);
+    if (animation) made->setAnimation(0, animation, true);
+    running()->addChild(made);
+    return made;
+}
+
 engine::Scene* buildStage() {
     prepareLikeTheGame();
     engine::Scene* scene = engine::Scene::create();
@@ -87,6 +109,7 @@ Step show(std::function<void()> put) {
 
 Step welcome() {
     return show([] {
+        figure(kCompere, kCompereWelcoming, "2");
         engine::Sprite* speech = placed(kWelcome, kSpeechAt, {0.1f, 0});
         if (!speech) return;
         engine::ui::Button* goOn = engine::ui::Button::create(kGoOn);
@@ -96,7 +119,10 @@ Step welcome() {
 }
 
 Step winner() {
-    return show([] { placed(kWinner, kSpeechAt, {0.9f, 0}); });
+    return show([] {
+        figure(kCompere, kCompereAnnouncing, "daiji");
+        placed(kWinner, kSpeechAt, {0.9f, 0});
+    });
 }
 
 // The board with the plates from the top down, the player's plate carrying its tag; the medals over them.
@@ -126,6 +152,8 @@ Step board(std::vector<std::string> names) {
 
 Step voting(int marks) {
     return show([marks] {
+        figure(kModel, kModelAt, nullptr);
+        placed(kFirstContestant, kContestantAt);
         for (engine::Vec2 at : kVoteAt) placed(kVote, at);
         placed(kTallyBar, kTallyBarAt);
         for (int mark = 0; mark < marks; ++mark) {

@@ -14,7 +14,7 @@ std::string inPack(const std::string& path) {
     return support::Player::builtPack() + "/" + path;
 }
 
-class ShowPackTest : public testing::Test {
+class PackShowTest : public testing::Test {
 protected:
     void TearDown() override { engine::FileUtils::destroyInstance(); }
 };
@@ -37,7 +37,7 @@ constexpr Picture kPictures[] = {
     {"content/guide/6.png", 460, 500, 600, 680},         {"ui/studio_ui/public/public_btn_close.png", 80, 120, 80, 120},
 };
 
-TEST_F(ShowPackTest, EveryPictureIsThereAtItsSize) {
+TEST_F(PackShowTest, EveryPictureIsThereAtItsSize) {
     for (const Picture& picture : kPictures) {
         SCOPED_TRACE(picture.path);
         engine::Ptr<engine::Image> image = engine::Image::load(inPack(picture.path));
@@ -49,7 +49,7 @@ TEST_F(ShowPackTest, EveryPictureIsThereAtItsSize) {
     }
 }
 
-TEST_F(ShowPackTest, EverySoundIsThere) {
+TEST_F(PackShowTest, EverySoundIsThere) {
     for (const char* sound : {"sound/story/show.mp3", "sound/vote/1.mp3", "sound/vote/2.mp3", "sound/vote/3.mp3",
                               "sound/story/show end.mp3", "sound/tool/menu_come_in.mp3"}) {
         SCOPED_TRACE(sound);
@@ -61,7 +61,7 @@ TEST_F(ShowPackTest, EverySoundIsThere) {
 
 // The medals lie over the board above the plates, so that picture must let the plates show: a medal at the left
 // end of each plate row and nothing where the names are.
-TEST_F(ShowPackTest, TheMedalsCoverOnlyThePlatesLeftEnds) {
+TEST_F(PackShowTest, TheMedalsCoverOnlyThePlatesLeftEnds) {
     engine::Ptr<engine::Image> medals = engine::Image::load(inPack("content/vote/rank.png"));
     ASSERT_TRUE(medals);
     const int height = medals->getHeight();
