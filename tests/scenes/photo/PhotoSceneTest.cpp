@@ -1,0 +1,489 @@
+#include "scenes/photo/PhotoScene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../makeup/MakeUpPlay.h"
+#include "engine/animation/Atlas.h"
+#include "engine/animation/AtlasPage.h"
+#include "engine/animation/AtlasRegion.h"
+#include "engine/animation/RegionAttachment.h"
+#include "engine/animation/SkeletonNode.h"
+#include "engine/animation/Slot.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/UserDefault.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/LayerColor.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "framework/dialogs/GuideLayer.h"
+#include "framework/dialogs/PopDialog.h"
+#include "framework/helpers/CMVisibleRect.h"
+#include "navigation/RouteTable.h"
+#include "navigation/SceneEnterController.h"
+#include "navigation/UIButtonLayer.h"
+#include "platform/permissions/RuntimePermissionManager.h"
+#include "platform/system/QUVInternalLibManager.h"
+#include "platform/system/SystemOverlay.h"
+#include "state/GameData.h"
+#include "support/Player.h"
+#include "widgets/grid/GridView.h"
+#include "widgets/sprites/MoveSprite.h"
+
+using engine::Vec2;
+using navigation::Route;
+using navigation::RouteTable;
+using scenes::PhotoScene;
+using state::GameData;
+using support::Player;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kCardUp = 0.1f;    // the card is on screen
+constexpr float kCardIn = 0.31f;   // and has grown to its size, just before its barrier is due
+constexpr float kCardStill = 0.5f;  // and its barrier stands
+constexpr float kSwap = 0.6f;       // the decoration bar has left and come back
+constexpr const char* kCameraSound = "sound/ui/button_camera.mp3";
+
+class AlertRecorder : public platform::SystemOverlay {
+public:
+    void show(platform::OverlayKind kind, const std::string& text, const std::vector<std::string>&) override {
+        if (kind == platform::OverlayKind::Alert) alerts.push_back(text);
+    }
+    std::vector<std::string> alerts;
+};
+
+struct Visit {
+    int dress = -1, top = 3, botum = 2, hair = 4;
+    bool makeUp = true;
+    bool moreGames = false;
+    engine::Size frame{640, 960};
+};
+
+class PhotoSceneTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { MakeUpPlay::startTheJavaPart(); }
+
+    void SetUp() override {
+        RouteTable::set(Route::Map, [] {
+            engine::Scene* map = engine::Scene::create();
+            map->setName("map");
+            return map;
+        });
+        platform::SystemOverlay::install(&alerts_);
+    }
+    void TearDown() override {
+        platform::SystemOverlay::install(nullptr);
+        platform::RuntimePermissionManager::getInstance()->resultCallback = nullptr;
+        RouteTable::clear();
+    }
+
+    // The booth as the map opens it, with the narration closed.
+    std::unique_ptr<Player> enter(const Visit& visit = {}) {
+        Player::Options options;
+        options.designSize = {640, 960};
+        options.frameSize = visit.frame;
+        options.firstScene = [visit] {
+            engine::FileUtils::getInstance()->setSearchPaths({"ui", "content", "studio", "sound", "particle"});
+            framework::CMVisibleRect::setupVisibleRect(640, 960);
+            GameData* data = GameData::getInstance();
+            data->setupDressDataMap();
+            data->setDressDataByName("dress", visit.dress);
+            data->setDressDataByName("top", visit.top);
+            data->setDressDataByName("botum", visit.botum);
+            data->setDressDataByName("hair", visit.hair);
+            data->setonMoreGame(visit.moreGames);
+            engine::Sprite* face = visit.makeUp ? engine::Sprite::create("content/dress_big/bag/1.png") : nullptr;
+            data->setMakesprite(face);
+            return PhotoScene::scene();
+        };
+        auto player = std::make_unique<Player>(options);
+        scene_ = player->waitFor<PhotoScene>();
+        player->wait(1.2f);
+        if (player->find("guide_close")) {
+            player->tap("guide_close");
+            player->wait(0.6f);
+        }
+        return player;
+    }
+
+    static Vec2 centreOf(engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    // The shutter's lower edge: the first card's Next stands over the rest of it.
+    static Vec2 shutterPoint(Player& player) {
+        engine::Node* shutter = player.find("btn_photo");
+        return shutter->convertToWorldSpace({shutter->getContentSize().width / 2, 12});
+    }
+    void shoot(Player& player) {
+        ASSERT_NE(player.find("btn_photo"), nullptr);
+        player.tap(shutterPoint(player));
+        player.wait(kCardStill);
+    }
+    void openDecoration(Player& player) {
+        shoot(player);
+        ASSERT_NE(player.find("photo_next"), nullptr);
+        player.tap("photo_next");
+        player.wait(0.5f);
+    }
+    void pick(Player& player, const std::string& category, long item) {
+        player.tap(category);
+        player.wait(kSwap);
+        engine::Node* cell = scene_->getGridView()->getItemNode(item);
+        ASSERT_NE(cell, nullptr) << category << " " << item;
+        player.tap(centreOf(cell));
+        player.step(2);
+    }
+    int blockers() const {
+        int count = 0;
+        for (const auto& child : scene_->getPhotoPanel()->getChildren()) {
+            if (dynamic_cast<engine::LayerColor*>(child.get())) ++count;
+        }
+        return count;
+    }
+    bool barButtonsWork() const {
+        navigation::UIButtonLayer* bar = scene_->getButtonBar();
+        auto* next = bar->findViewByName<engine::ui::Widget>(bar->getRootNode(), "btn_next");
+        auto* map = bar->findViewByName<engine::ui::Widget>(bar->getRootNode(), "btn_map");
+        return next->isTouchEnabled() && map->isTouchEnabled();
+    }
+    engine::Texture2D* shown(const std::string& slot) const {
+        auto* region = static_cast<engine::RegionAttachment*>(scene_->getModel()->findSlot(slot)->getAttachment());
+        return region->getRegion()->page->texture.get();
+    }
+    static engine::Texture2D* picture(const std::string& path) {
+        return engine::Director::getInstance()->getTextureCache()->addImage(path);
+    }
+    static fs::path album() {
+        return fs::path(platform::QUVInternalLibManager::getInstance()->getSDCardPath()) / PhotoScene::kAlbum;
+    }
+    static std::vector<fs::path> albumPhotos() {
+        std::vector<fs::path> photos;
+        if (!fs::is_directory(album())) return photos;
+        for (const auto& entry : fs::directory_iterator(album())) photos.push_back(entry.path());
+        return photos;
+    }
+
+    AlertRecorder alerts_;
+    PhotoScene* scene_ = nullptr;
+};
+
+TEST_F(PhotoSceneTest, EnteringStoresTheFlagStartsTheMusicAndDressesHerAsChosen) {
+    auto player = enter();
+    ASSERT_NE(scene_, nullptr);
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("MAP_LEVEL_5", false));
+    EXPECT_EQ(player->musicPath(), "sound/bgm/photo and voting.mp3");
+    engine::SkeletonNode* model = scene_->getModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->findSlot("dress")->getAlpha(), 0.0f);
+    EXPECT_EQ(shown("top"), picture("content/dress_big/top/3.png"));
+    EXPECT_EQ(shown("botum"), picture("content/dress_big/botum/2.png"));
+    EXPECT_EQ(shown("hair"), picture("content/dress_big/hair/4.png"));
+    EXPECT_EQ(model->findSlot("model/makeup")->getAlpha(), 1.0f);
+    EXPECT_EQ(model->findSlot("necklace")->getAlpha(), 0.0f);
+}
+
+TEST_F(PhotoSceneTest, WithoutMakeUpOrHairTheFaceSlotHidesAndHerOwnHairStays) {
+    Visit visit;
+    visit.makeUp = false;
+    visit.hair = -1;
+    auto player = enter(visit);
+    engine::SkeletonNode* model = scene_->getModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->findSlot("model/makeup")->getAlpha(), 0.0f);
+    EXPECT_EQ(shown("hair"), model->getAtlas()->getPages().front()->texture.get());
+}
+
+TEST_F(PhotoSceneTest, ASecondEntranceShowsNoSecondGuide) {
+    auto player = enter();
+    scene_->onEnterTransitionDidFinish();
+    player->step(2);
+    int guides = 0;
+    for (const auto& child : scene_->getChildren()) guides += dynamic_cast<framework::GuideLayer*>(child.get()) != nullptr;
+    EXPECT_LE(guides, 1);
+    EXPECT_EQ(player->find("guide_close"), nullptr);
+}
+
+TEST_F(PhotoSceneTest, BackgroundTabsChangeTheBackgroundOnEveryTapAndSparkleOnceInTwoSeconds) {
+    auto player = enter();
+    player->tap("bg");
+    player->wait(0.6f);
+    EXPECT_TRUE(scene_->isBgPanelOpen());
+    std::size_t mark = player->soundsPlayed().size();
+    player->tap("bg3");
+    player->wait(0.3f);
+    EXPECT_EQ(scene_->getBackgroundSprite()->getTexture(), picture("content/bg/3.jpg"));
+    player->tap("bg3");  // unselecting puts it up again
+    player->wait(0.3f);
+    EXPECT_EQ(scene_->getBackgroundSprite()->getTexture(), picture("content/bg/3.jpg"));
+    auto sparkles = [&] {
+        std::vector<std::string> since = player->soundsPlayedSince(mark);
+        return std::count_if(since.begin(), since.end(),
+                             [](const std::string& path) { return path.rfind("sound/ui/magic.", 0) == 0; });
+    };
+    EXPECT_EQ(sparkles(), 1);
+    player->wait(2);
+    player->tap("bg3");
+    player->wait(0.1f);
+    EXPECT_EQ(sparkles(), 2);
+}
+
+TEST_F(PhotoSceneTest, ThePhotoHoldsTheSceneButNoButtonAndFillsTheCard) {
+    auto player = enter();
+    shoot(*player);
+    engine::RenderTexture* photo = scene_->getPhotoTexture();
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(scene_->getPhotoPanel()->isVisible());
+    EXPECT_TRUE(fs::exists(engine::FileUtils::getInstance()->getWritablePath() + PhotoScene::kPhotoFile));
+    engine::Ptr<engine::Image> pixels = photo->newImage();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->getWidth(), 640);
+    EXPECT_EQ(pixels->getHeight(), 960);
+    // The model is in it: her middle is not the empty canvas.
+    const unsigned char* data = pixels->getData();
+    std::size_t middle = (static_cast<std::size_t>(480) * 640 + 320) * 4;
+    EXPECT_GT(data[middle + 3], 0);
+    auto* shown = scene_->getPhotoPanel()->seekByName<engine::Sprite>("RenderSprite");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FLOAT_EQ(shown->getScaleX(), 428.0f / 640);
+    EXPECT_FALSE(PhotoScene::isTakingPhoto());
+}
+
+TEST_F(PhotoSceneTest, ATapWithinTheCardsDelayTakesNoSecondPhoto) {
+    auto player = enter();
+    player->tap(shutterPoint(*player));
+    engine::RenderTexture* first = scene_->getPhotoTexture();
+    player->tap(shutterPoint(*player));
+    EXPECT_EQ(scene_->getPhotoTexture(), first);
+    player->wait(kCardStill);
+    EXPECT_EQ(scene_->getPhotoTexture(), first);
+}
+
+// Taken again while the first card is arriving, the photo leaves one barrier, which the close takes away.
+TEST_F(PhotoSceneTest, ASecondPhotoBeforeTheBarrierLeavesOneBarrierAndTheCloseFreesTheScene) {
+    auto player = enter();
+    player->tap(shutterPoint(*player));
+    player->wait(kCardUp);
+    player->tap(shutterPoint(*player));
+    player->wait(kCardStill);
+    EXPECT_EQ(blockers(), 1);
+    EXPECT_TRUE(scene_->hasPhotoTouchListener());
+    player->tap("close_2");
+    player->wait(0.2f);
+    EXPECT_FALSE(scene_->getPhotoPanel()->isVisible());
+    EXPECT_EQ(blockers(), 0);
+    EXPECT_FALSE(scene_->hasPhotoTouchListener());
+    player->tap("bg");
+    player->wait(0.1f);
+    EXPECT_TRUE(scene_->isBgPanelOpen());
+}
+
+// Next pressed before the barrier was due: the barrier never comes and the decoration bar takes touches.
+TEST_F(PhotoSceneTest, LeavingTheCardBeforeItsBarrierKeepsTheSceneTouchable) {
+    auto player = enter();
+    player->tap(shutterPoint(*player));
+    player->wait(kCardIn);
+    ASSERT_NE(player->find("photo_next"), nullptr);
+    player->tap("photo_next");
+    player->wait(kCardStill);
+    EXPECT_EQ(scene_->getPhotoBlocker(), nullptr);
+    EXPECT_FALSE(scene_->hasPhotoTouchListener());
+    player->tap("Button_8");
+    player->wait(kSwap);
+    ASSERT_NE(scene_->getGridView(), nullptr);
+    EXPECT_TRUE(scene_->getGridView()->isVisible());
+}
+
+TEST_F(PhotoSceneTest, ADecoratedFinalPhotoIsSavedUprightToTheAlbum) {
+    auto player = enter();
+    openDecoration(*player);
+    pick(*player, "Button_8", 3);
+    pick(*player, "Button_8", 5);
+    engine::Sprite* frame = scene_->getFrameSprite();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getTexture(), picture("content/photo/biankuang/5.png"));
+    EXPECT_FLOAT_EQ(frame->getScaleX(), 640.0f / 460);
+    player->tap(Vec2{320, 600});  // the category buttons come back
+    player->wait(kSwap);
+    pick(*player, "Button_9", 1);
+    player->tap(centreOf(scene_->getGridView()->getItemNode(1)));
+    player->step(2);
+    player->tap(Vec2{320, 600});
+    player->wait(kSwap);
+    pick(*player, "Button_10", 2);
+    int stickers = 0;
+    for (const auto& child : scene_->getContentLayer()->getChildren()) {
+        stickers += dynamic_cast<widgets::MoveSprite*>(child.get()) != nullptr;
+    }
+    EXPECT_EQ(stickers, 3);
+
+    std::size_t mark = player->soundsPlayed().size();
+    player->tap("btn_next");
+    player->wait(kCardStill);
+    std::vector<std::string> since = player->soundsPlayedSince(mark);
+    EXPECT_EQ(std::count(since.begin(), since.end(), kCameraSound), 2);  // the permission's and the shutter's
+    EXPECT_TRUE(scene_->getPhotoPanel()->isVisible());
+    ASSERT_NE(player->find("downlow_3"), nullptr);
+    EXPECT_TRUE(player->find("downlow_3")->isVisible());
+    EXPECT_TRUE(player->find("Button_1")->isVisible());
+
+    std::vector<fs::path> before = albumPhotos();
+    player->tap("downlow_3");
+    player->wait(0.2f);
+    EXPECT_THAT(alerts_.alerts, ElementsAre("Save Successfully!"));
+    std::vector<fs::path> after = albumPhotos();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    fs::path saved = *std::find_if(after.begin(), after.end(), [&](const fs::path& path) {
+        return std::find(before.begin(), before.end(), path) == before.end();
+    });
+    EXPECT_EQ(saved.extension(), ".jpg");
+    engine::Ptr<engine::Image> jpeg = engine::Image::load(saved.string());
+    engine::Ptr<engine::Image> upright = scene_->getPhotoTexture()->newImage();
+    ASSERT_NE(jpeg, nullptr);
+    ASSERT_EQ(jpeg->getWidth(), upright->getWidth());
+    ASSERT_EQ(jpeg->getHeight(), upright->getHeight());
+    // Row for row like the photo: a picture upside down would differ by far more than the JPEG's loss.
+    auto rowsDiffer = [&](int row) {
+        int channels = jpeg->hasAlpha() ? 4 : 3;
+        long difference = 0;
+        for (int x = 0; x < jpeg->getWidth(); ++x) {
+            for (int c = 0; c < 3; ++c) {
+                difference += std::abs(jpeg->getData()[(row * jpeg->getWidth() + x) * channels + c] -
+                                       upright->getData()[(row * upright->getWidth() + x) * 4 + c]);
+            }
+        }
+        return difference / (jpeg->getWidth() * 3);
+    };
+    for (int row : {40, 300, 700, 920}) EXPECT_LT(rowsDiffer(row), 12) << "row " << row;
+}
+
+TEST_F(PhotoSceneTest, AnUnwritableAlbumSaysSoAndPlayGoesOn) {
+    auto player = enter();
+    openDecoration(*player);
+    fs::remove_all(album());
+    std::ofstream(album().string()) << "in the way";
+    player->tap("btn_next");
+    player->wait(kCardStill);
+    player->tap("downlow_3");
+    player->wait(0.2f);
+    fs::remove(album());
+    EXPECT_THAT(alerts_.alerts, ElementsAre("Save Failed!"));
+    EXPECT_FALSE(PhotoScene::isSavingPhoto());
+    player->tap("close_2");
+    player->wait(0.2f);
+    EXPECT_FALSE(scene_->getPhotoPanel()->isVisible());
+    EXPECT_TRUE(barButtonsWork());
+}
+
+TEST_F(PhotoSceneTest, TheFinalCardsMapButtonGoesToTheMap) {
+    auto player = enter();
+    openDecoration(*player);
+    player->tap("btn_next");
+    player->wait(kCardStill);
+    player->tap("Button_1");
+    EXPECT_TRUE(player->waitUntil([&] {
+        engine::Scene* running = player->runningScene();
+        return running && running->getName() == "map";
+    }));
+}
+
+TEST_F(PhotoSceneTest, ARefusedPermissionTakesNoPhotoAndFreesTheBar) {
+    auto player = enter();
+    openDecoration(*player);
+    engine::RenderTexture* first = scene_->getPhotoTexture();
+    player->tap("btn_next");
+    auto* permissions = platform::RuntimePermissionManager::getInstance();
+    auto answer = permissions->resultCallback;
+    permissions->resultCallback = nullptr;  // the desktop grants everything; this answer is ours to give
+    EXPECT_FALSE(barButtonsWork());
+    ASSERT_TRUE(answer);
+    answer(1, false);
+    player->wait(0.2f);
+    EXPECT_EQ(scene_->getPhotoTexture(), first);
+    EXPECT_TRUE(barButtonsWork());
+}
+
+TEST_F(PhotoSceneTest, AnAnswerAfterTheBoothHasGoneReachesNobody) {
+    auto player = enter();
+    openDecoration(*player);
+    player->tap("btn_next");
+    auto* permissions = platform::RuntimePermissionManager::getInstance();
+    auto answer = permissions->resultCallback;
+    permissions->resultCallback = nullptr;
+    ASSERT_TRUE(answer);
+    player->pressBack();
+    player->wait(0.5f);
+    navigation::SceneEnterController::getInstance()->enterMapScene();
+    ASSERT_TRUE(player->waitUntil([&] { return player->runningScene() && player->runningScene()->getName() == "map"; }));
+    player->wait(0.5f);
+    std::size_t mark = player->soundsPlayed().size();
+    answer(1, true);
+    player->wait(0.2f);
+    EXPECT_THAT(player->soundsPlayedSince(mark), ::testing::IsEmpty());
+}
+
+TEST_F(PhotoSceneTest, ABoothGoneBeforeItsCardLeavesTheShutterFree) {
+    auto player = enter();
+    player->tap(shutterPoint(*player));
+    ASSERT_TRUE(PhotoScene::isTakingPhoto());
+    engine::WeakPtr<PhotoScene> booth(scene_);
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    player->step(6);
+    ASSERT_EQ(booth.get(), nullptr);
+    EXPECT_FALSE(PhotoScene::isTakingPhoto());
+}
+
+// Steps that find nothing to work on do nothing.
+TEST_F(PhotoSceneTest, StepsWithoutTheirObjectsAreSkipped) {
+    auto player = enter();
+    engine::Ptr<engine::ui::Button> stray = engine::ui::Button::create("content/vote/anniu.png");
+    stray->setName("Button_9");
+    scene_->onButtonClick(stray, engine::ui::TouchEventType::Ended);  // before the decoration bar
+    EXPECT_EQ(scene_->getGridView(), nullptr);
+    scene_->playBgChange("any", 1);  // no layer sprites
+    for (int index : {0, 7, -1}) {
+        scene_->playParticleSystem("wrong", index);
+        EXPECT_TRUE(scene_->getPlayingParticles().empty()) << index;
+    }
+    scene_->itemClick(nullptr, 1);
+    EXPECT_EQ(scene_->getFrameSprite(), nullptr);
+}
+
+TEST_F(PhotoSceneTest, ANamedEffectPlaysOnTheFirstCallAndStopsOnTheSecond) {
+    auto player = enter();
+    scene_->playParticleSystem("stars", 1);
+    ASSERT_EQ(scene_->getPlayingParticles().count("stars"), 1u);
+    engine::Node* stars = scene_->getPlayingParticles().at("stars");
+    EXPECT_EQ(stars->getParent(), scene_->getContentLayer());
+    scene_->playParticleSystem("stars", 1);
+    EXPECT_EQ(scene_->getPlayingParticles().count("stars"), 0u);
+}
+
+TEST_F(PhotoSceneTest, TheBackKeyAsksBeforeTheMapUnlessTheMoreGamesPageIsOpen) {
+    for (bool moreGames : {false, true}) {
+        SCOPED_TRACE(moreGames);
+        Visit visit;
+        visit.moreGames = moreGames;
+        auto player = enter(visit);
+        player->pressBack();
+        player->wait(0.5f);
+        EXPECT_EQ(framework::PopDialog::getOpenDialog() != nullptr, !moreGames);
+    }
+}
+
+}  // namespace
