@@ -32,8 +32,8 @@
 namespace scenes {
 
 namespace {
-using framework::CMAudioUtil;
 using engine::ui::TouchEventType;
+using framework::CMAudioUtil;
 
 constexpr int kPreviewZ = 110;
 constexpr int kFlashZ = 32767;
@@ -155,9 +155,9 @@ void PhotoScene::takePhoto() {
     // The background and what stands on it; the buttons, the guide and the card live on the UI layer above.
     engine::Director* director = engine::Director::getInstance();
     engine::Size visible = director->getVisibleSize();
-    engine::RenderTexture* canvas =
-        engine::RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height),
-                                      engine::Texture2D::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8);
+    engine::RenderTexture* canvas = engine::RenderTexture::create(
+        static_cast<int>(visible.width), static_cast<int>(visible.height), engine::Texture2D::PixelFormat::RGBA8888,
+        engine::RenderTexture::kDepth24Stencil8);
     if (canvas) {
         canvas->beginWithClear(0, 0, 0, 0);
         canvas->end();

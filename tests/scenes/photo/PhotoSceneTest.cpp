@@ -53,8 +53,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kCardUp = 0.1f;    // the card is on screen
-constexpr float kCardIn = 0.31f;   // and has grown to its size, just before its barrier is due
+constexpr float kCardUp = 0.1f;     // the card is on screen
+constexpr float kCardIn = 0.31f;    // and has grown to its size, just before its barrier is due
 constexpr float kCardStill = 0.5f;  // and its barrier stands
 constexpr float kSwap = 0.6f;       // the decoration bar has left and come back
 constexpr const char* kCameraSound = "sound/ui/button_camera.mp3";
@@ -214,7 +214,8 @@ TEST_F(PhotoSceneTest, ASecondEntranceShowsNoSecondGuide) {
     scene_->onEnterTransitionDidFinish();
     player->step(2);
     int guides = 0;
-    for (const auto& child : scene_->getChildren()) guides += dynamic_cast<framework::GuideLayer*>(child.get()) != nullptr;
+    for (const auto& child : scene_->getChildren())
+        guides += dynamic_cast<framework::GuideLayer*>(child.get()) != nullptr;
     EXPECT_LE(guides, 1);
     EXPECT_EQ(player->find("guide_close"), nullptr);
 }
@@ -429,7 +430,8 @@ TEST_F(PhotoSceneTest, AnAnswerAfterTheBoothHasGoneReachesNobody) {
     player->pressBack();
     player->wait(0.5f);
     navigation::SceneEnterController::getInstance()->enterMapScene();
-    ASSERT_TRUE(player->waitUntil([&] { return player->runningScene() && player->runningScene()->getName() == "map"; }));
+    ASSERT_TRUE(
+        player->waitUntil([&] { return player->runningScene() && player->runningScene()->getName() == "map"; }));
     player->wait(0.5f);
     std::size_t mark = player->soundsPlayed().size();
     answer(1, true);
