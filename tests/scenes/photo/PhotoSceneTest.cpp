@@ -310,7 +310,7 @@ TEST_F(PhotoSceneTest, LeavingTheCardBeforeItsBarrierKeepsTheSceneTouchable) {
     EXPECT_TRUE(scene_->getGridView()->isVisible());
 }
 
-TEST_F(PhotoSceneTest, ADecoratedFinalPhotoIsSavedUprightToTheAlbum) {
+TEST_F(PhotoSceneTest, ADecoratedPhotoKeepsOneFrameAndEveryStickerAndItsFinalCardOffersTheSave) {
     auto player = enter();
     openDecoration(*player);
     pick(*player, "Button_8", 3);
@@ -342,7 +342,17 @@ TEST_F(PhotoSceneTest, ADecoratedFinalPhotoIsSavedUprightToTheAlbum) {
     ASSERT_NE(player->find("downlow_3"), nullptr);
     EXPECT_TRUE(player->find("downlow_3")->isVisible());
     EXPECT_TRUE(player->find("Button_1")->isVisible());
+}
 
+TEST_F(PhotoSceneTest, TheFinalPhotoIsSavedToTheAlbumAsAnUprightJpeg) {
+    auto player = enter();
+    player->tap("bg");
+    player->wait(0.6f);
+    player->tap("bg3");  // the cafe: a background that differs from top to bottom
+    player->wait(0.3f);
+    openDecoration(*player);
+    player->tap("btn_next");
+    player->wait(kCardStill);
     std::vector<fs::path> before = albumPhotos();
     player->tap("downlow_3");
     player->wait(0.2f);
