@@ -370,13 +370,10 @@ TEST_F(PhotoSceneTest, TheFinalPhotoIsSavedToTheAlbumAsAnUprightJpeg) {
     ASSERT_EQ(jpeg->getHeight(), upright->getHeight());
     // Row for row like the photo: a picture upside down would differ by far more than the JPEG's loss.
     auto rowsDiffer = [&](int row) {
-        int channels = jpeg->hasAlpha() ? 4 : 3;
         long difference = 0;
         for (int x = 0; x < jpeg->getWidth(); ++x) {
-            for (int c = 0; c < 3; ++c) {
-                difference += std::abs(jpeg->getData()[(row * jpeg->getWidth() + x) * channels + c] -
-                                       upright->getData()[(row * upright->getWidth() + x) * 4 + c]);
-            }
+            engine::Color4B saved = jpeg->getPixel(x, row), taken = upright->getPixel(x, row);
+            difference += std::abs(saved.r - taken.r) + std::abs(saved.g - taken.g) + std::abs(saved.b - taken.b);
         }
         return difference / (jpeg->getWidth() * 3);
     };
