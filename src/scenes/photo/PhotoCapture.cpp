@@ -47,6 +47,7 @@ constexpr float kWindowWidth = 428;
 constexpr float kWindowHeight = 635;
 constexpr float kWindowOverhang = 10;
 constexpr engine::Vec2 kNextOnCard{236, 52};
+constexpr engine::Size kNextSize{96, 96};  // what it takes touches over when its picture is missing
 
 constexpr const char* kFlash = "particle/photo_photo.plist";
 constexpr const char* kCameraSound = "sound/ui/button_camera.mp3";
@@ -124,6 +125,7 @@ void PhotoScene::addPreviewNextButton() {
     previewNextButton = engine::ui::Button::create(kNextPicture);
     if (!previewNextButton) return;
     previewNextButton->setName("photo_next");
+    if (previewNextButton->getContentSize().width <= 0) previewNextButton->setContentSize(kNextSize);
     previewNextButton->setPosition(kNextOnCard);
     card->addChild(previewNextButton);
     engine::WeakPtr<PhotoScene> self(this);

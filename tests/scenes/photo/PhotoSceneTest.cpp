@@ -265,6 +265,32 @@ TEST_F(PhotoSceneTest, ThePhotoHoldsTheSceneButNoButtonAndFillsTheCard) {
     EXPECT_FALSE(PhotoScene::isTakingPhoto());
 }
 
+// On every screen shape the photo fills the card's window, the card holds every touch, and its Next leads on.
+TEST_F(PhotoSceneTest, TheCardFitsThePhotoAndLeadsOnOnEveryScreenShape) {
+    for (engine::Size frame :
+         {engine::Size{640, 960}, engine::Size{540, 960}, engine::Size{720, 960}, engine::Size{640, 1136}}) {
+        SCOPED_TRACE(std::to_string(frame.width) + "x" + std::to_string(frame.height));
+        Visit visit;
+        visit.frame = frame;
+        auto player = enter(visit);
+        shoot(*player);
+        engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        auto* shown = scene_->getPhotoPanel()->seekByName<engine::Sprite>("RenderSprite");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FLOAT_EQ(shown->getScaleX(), std::max(428 / visible.width, 635 / visible.height));
+        ASSERT_NE(scene_->getPhotoBlocker(), nullptr);
+        EXPECT_GE(scene_->getPhotoBlocker()->getContentSize().width, visible.width);
+        EXPECT_GE(scene_->getPhotoBlocker()->getContentSize().height, visible.height);
+        bool barWasOpen = scene_->isBgPanelOpen();
+        player->tap("bg");  // beneath the card
+        player->step(2);
+        EXPECT_EQ(scene_->isBgPanelOpen(), barWasOpen);
+        player->tap("photo_next");
+        player->wait(0.5f);
+        EXPECT_NE(player->find("Button_8"), nullptr);
+    }
+}
+
 TEST_F(PhotoSceneTest, ATapWithinTheCardsDelayTakesNoSecondPhoto) {
     auto player = enter();
     player->tap(shutterPoint(*player));
