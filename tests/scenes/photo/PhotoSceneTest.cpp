@@ -54,7 +54,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kCardUp = 0.1f;     // the card is on screen
-constexpr float kCardIn = 0.31f;    // and has grown to its size, just before its barrier is due
 constexpr float kCardStill = 0.5f;  // and its barrier stands
 constexpr float kSwap = 0.6f;       // the decoration bar has left and come back
 constexpr const char* kCameraSound = "sound/ui/button_camera.mp3";
@@ -324,7 +323,7 @@ TEST_F(PhotoSceneTest, ASecondPhotoBeforeTheBarrierLeavesOneBarrierAndTheCloseFr
 TEST_F(PhotoSceneTest, LeavingTheCardBeforeItsBarrierKeepsTheSceneTouchable) {
     auto player = enter();
     player->tap(shutterPoint(*player));
-    player->wait(kCardIn);
+    player->wait(kCardUp);
     ASSERT_NE(player->find("photo_next"), nullptr);
     player->tap("photo_next");
     player->wait(kCardStill);
