@@ -148,6 +148,19 @@ protected:
         player.tap(centreOf(cell));
         player.step(2);
     }
+    // The bar's Next pressed and released with no frame after it: the desktop's answer (a grant, always) has not
+    // come yet, and the test takes the scene's callback to answer in its place.
+    std::function<void(int, bool)> askAndHoldTheAnswer() {
+        navigation::UIButtonLayer* bar = scene_->getButtonBar();
+        auto* next = bar->findViewByName<engine::ui::Button>(bar->getRootNode(), "btn_next");
+        EXPECT_NE(next, nullptr);
+        if (!next) return {};
+        bar->onButtonClick(next, engine::ui::TouchEventType::Ended);
+        auto* permissions = platform::RuntimePermissionManager::getInstance();
+        std::function<void(int, bool)> answer = std::move(permissions->resultCallback);
+        permissions->resultCallback = nullptr;
+        return answer;
+    }
     int blockers() const {
         int count = 0;
         for (const auto& child : scene_->getPhotoPanel()->getChildren()) {
@@ -293,7 +306,7 @@ TEST_F(PhotoSceneTest, TheCardFitsThePhotoAndLeadsOnOnEveryScreenShape) {
 TEST_F(PhotoSceneTest, ATapWithinTheCardsDelayTakesNoSecondPhoto) {
     auto player = enter();
     player->tap(shutterPoint(*player));
-    engine::RenderTexture* first = scene_->getPhotoTexture();
+    engine::Ptr<engine::RenderTexture> first = scene_->getPhotoTexture();
     player->tap(shutterPoint(*player));
     EXPECT_EQ(scene_->getPhotoTexture(), first);
     player->wait(kCardStill);
@@ -333,6 +346,49 @@ TEST_F(PhotoSceneTest, LeavingTheCardBeforeItsBarrierKeepsTheSceneTouchable) {
     player->wait(kSwap);
     ASSERT_NE(scene_->getGridView(), nullptr);
     EXPECT_TRUE(scene_->getGridView()->isVisible());
+}
+
+// The category buttons and the grid take turns; only a tap above the bar's strip brings the buttons back.
+TEST_F(PhotoSceneTest, TheBarSwapsItsButtonsForTheGridAndATapOnThePhotoSwapsThemBack) {
+    auto player = enter();
+    openDecoration(*player);
+    ASSERT_NE(scene_->getGridView(), nullptr);
+    EXPECT_FALSE(scene_->getGridView()->isVisible());
+    EXPECT_TRUE(player->find("Button_8")->isVisible());
+    player->tap("Button_10");
+    player->wait(0.3f);
+    EXPECT_TRUE(player->find("Button_8")->isVisible());  // the bar is still on its way out
+    player->wait(kSwap);
+    EXPECT_FALSE(player->find("Button_8")->isVisible());
+    EXPECT_TRUE(scene_->getGridView()->isVisible());
+    engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    player->tap(Vec2{visible.width - 20, 230});  // inside the strip, beside the grid
+    player->wait(kSwap);
+    EXPECT_TRUE(scene_->getGridView()->isVisible());
+    player->tap(Vec2{visible.width / 2, visible.height * 0.6f});
+    player->wait(kSwap);
+    EXPECT_TRUE(player->find("Button_8")->isVisible());
+    EXPECT_FALSE(scene_->getGridView()->isVisible());
+    EXPECT_FALSE(scene_->isPanelSwitchable());
+}
+
+// The layout's own close: the card plays out, then goes with its photo and its barrier.
+TEST_F(PhotoSceneTest, TheLayoutsCloseDropsTheCardAndItsPhoto) {
+    auto player = enter();
+    shoot(*player);
+    engine::Ptr<engine::ui::Button> close = engine::ui::Button::create("content/vote/anniu.png");
+    close->setName("pubic_close");
+    scene_->onButtonClick(close, engine::ui::TouchEventType::Ended);
+    player->wait(0.1f);
+    EXPECT_TRUE(scene_->getPhotoPanel()->isVisible());
+    player->wait(0.3f);
+    EXPECT_FALSE(scene_->getPhotoPanel()->isVisible());
+    EXPECT_EQ(scene_->getPhotoTexture(), nullptr);
+    EXPECT_EQ(scene_->getPhotoBlocker(), nullptr);
+    EXPECT_FALSE(scene_->hasPhotoTouchListener());
+    player->tap("bg");
+    player->step(2);
+    EXPECT_TRUE(scene_->isBgPanelOpen());
 }
 
 TEST_F(PhotoSceneTest, ADecoratedPhotoKeepsOneFrameAndEveryStickerAndItsFinalCardOffersTheSave) {
@@ -376,8 +432,14 @@ TEST_F(PhotoSceneTest, TheFinalPhotoIsSavedToTheAlbumAsAnUprightJpeg) {
     player->tap("bg3");  // the cafe: a background that differs from top to bottom
     player->wait(0.3f);
     openDecoration(*player);
+    engine::Ptr<engine::RenderTexture> first = scene_->getPhotoTexture();
     player->tap("btn_next");
     player->wait(kCardStill);
+    EXPECT_NE(scene_->getPhotoTexture(), first);
+    EXPECT_TRUE(scene_->getPhotoPanel()->isVisible());
+    EXPECT_TRUE(player->find("downlow_3")->isVisible());
+    EXPECT_TRUE(player->find("Button_1")->isVisible());
+    EXPECT_FALSE(player->find("photo_next")->isVisible());
     std::vector<fs::path> before = albumPhotos();
     player->tap("downlow_3");
     player->wait(0.2f);
@@ -438,29 +500,27 @@ TEST_F(PhotoSceneTest, TheFinalCardsMapButtonGoesToTheMap) {
 TEST_F(PhotoSceneTest, ARefusedPermissionTakesNoPhotoAndFreesTheBar) {
     auto player = enter();
     openDecoration(*player);
-    engine::RenderTexture* first = scene_->getPhotoTexture();
-    player->tap("btn_next");
-    auto* permissions = platform::RuntimePermissionManager::getInstance();
-    auto answer = permissions->resultCallback;
-    permissions->resultCallback = nullptr;  // the desktop grants everything; this answer is ours to give
-    EXPECT_FALSE(barButtonsWork());
+    engine::Ptr<engine::RenderTexture> first = scene_->getPhotoTexture();
+    auto answer = askAndHoldTheAnswer();
     ASSERT_TRUE(answer);
+    EXPECT_FALSE(barButtonsWork());
+    player->step(2);
     answer(1, false);
     player->wait(0.2f);
     EXPECT_EQ(scene_->getPhotoTexture(), first);
+    EXPECT_FALSE(scene_->getPhotoPanel()->isVisible());
     EXPECT_TRUE(barButtonsWork());
+    player->tap("btn_next");  // asked again, and this time granted by the desktop
+    player->wait(kCardStill);
+    EXPECT_NE(scene_->getPhotoTexture(), first);
+    EXPECT_TRUE(scene_->getPhotoPanel()->isVisible());
 }
 
 TEST_F(PhotoSceneTest, AnAnswerAfterTheBoothHasGoneReachesNobody) {
     auto player = enter();
     openDecoration(*player);
-    player->tap("btn_next");
-    auto* permissions = platform::RuntimePermissionManager::getInstance();
-    auto answer = permissions->resultCallback;
-    permissions->resultCallback = nullptr;
+    auto answer = askAndHoldTheAnswer();
     ASSERT_TRUE(answer);
-    player->pressBack();
-    player->wait(0.5f);
     navigation::SceneEnterController::getInstance()->enterMapScene();
     ASSERT_TRUE(
         player->waitUntil([&] { return player->runningScene() && player->runningScene()->getName() == "map"; }));
@@ -469,6 +529,7 @@ TEST_F(PhotoSceneTest, AnAnswerAfterTheBoothHasGoneReachesNobody) {
     answer(1, true);
     player->wait(0.2f);
     EXPECT_THAT(player->soundsPlayedSince(mark), ::testing::IsEmpty());
+    EXPECT_FALSE(PhotoScene::isTakingPhoto());
 }
 
 TEST_F(PhotoSceneTest, ABoothGoneBeforeItsCardLeavesTheShutterFree) {
