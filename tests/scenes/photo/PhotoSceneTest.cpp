@@ -38,6 +38,7 @@
 #include "platform/system/SystemOverlay.h"
 #include "state/GameData.h"
 #include "support/Player.h"
+#include "support/TempFolder.h"
 #include "widgets/grid/GridView.h"
 #include "widgets/sprites/MoveSprite.h"
 
@@ -557,6 +558,33 @@ TEST_F(PhotoSceneTest, StepsWithoutTheirObjectsAreSkipped) {
     }
     scene_->itemClick(nullptr, 1);
     EXPECT_EQ(scene_->getFrameSprite(), nullptr);
+}
+
+// Without its layouts, model and pictures the booth still comes up; a photo with no card to show it frees the shutter.
+TEST_F(PhotoSceneTest, OnAnEmptyPackThePhotoStepsSkipWhatIsMissing) {
+    support::TempFolder empty;
+    Player::Options options;
+    options.contentFolder = empty.path();
+    options.firstScene = [] { return PhotoScene::scene(); };
+    Player player(options);
+    scene_ = player.waitFor<PhotoScene>();
+    ASSERT_NE(scene_, nullptr);
+    EXPECT_EQ(scene_->getModel(), nullptr);
+    EXPECT_EQ(scene_->getPhotoPanel(), nullptr);
+    scene_->takePhoto();
+    EXPECT_TRUE(PhotoScene::isTakingPhoto());
+    player.wait(0.2f);
+    EXPECT_FALSE(PhotoScene::isTakingPhoto());
+    scene_->saveToPhotoAlbum(scene_->getPhotoTexture());
+    player.step(2);
+    EXPECT_FALSE(PhotoScene::isSavingPhoto());
+    scene_->setButtonVisible(false);
+    player.wait(0.5f);
+    scene_->itemClick(nullptr, 1);
+    scene_->setBtnTouchEnable(false);
+    player.pressBack();
+    player.step(2);
+    EXPECT_EQ(player.waitFor<PhotoScene>(0), scene_);
 }
 
 TEST_F(PhotoSceneTest, ANamedEffectPlaysOnTheFirstCallAndStopsOnTheSecond) {
