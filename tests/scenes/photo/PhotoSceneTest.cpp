@@ -89,6 +89,8 @@ protected:
     void TearDown() override {
         platform::SystemOverlay::install(nullptr);
         platform::RuntimePermissionManager::getInstance()->resultCallback = nullptr;
+        GameData::getInstance()->setonMoreGame(false);
+        GameData::getInstance()->setMakesprite(nullptr);
         RouteTable::clear();
     }
 
