@@ -20,6 +20,7 @@
 #include "scenes/home/HomeScene.h"
 #include "scenes/makeup/MakeUpScene.h"
 #include "scenes/map/MapScene.h"
+#include "scenes/photo/PhotoScene.h"
 #include "scenes/spa/SpaScene.h"
 #include "scenes/splash/DefaultScene.h"
 #include "scenes/story/StoryScene.h"
@@ -43,6 +44,7 @@ void GameApplication::fillRoutes() {
     RouteTable::set(Route::MakeUp, scenes::MakeUpScene::scene);
     RouteTable::set(Route::Hair, scenes::HairScene::scene);
     RouteTable::set(Route::Dress, scenes::DressUpScene::scene);
+    RouteTable::set(Route::Photo, scenes::PhotoScene::scene);
 }
 
 void GameApplication::useGameSearchPaths() {
