@@ -6,6 +6,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/TransformActions.h"
 #include "engine/animation/SkeletonNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserDefault.h"
@@ -29,6 +30,7 @@
 #include "platform/ads/AdsManager.h"
 #include "platform/analytics/Analytics.h"
 #include "scenes/common/DressedModel.h"
+#include "scenes/photo/MusicLayer.h"
 #include "state/GameData.h"
 #include "widgets/grid/GridView.h"
 #include "widgets/grid/IAPAdapterM.h"
@@ -48,6 +50,11 @@ constexpr const char* kQuitLayout = "popup.csb";
 constexpr const char* kMakeUpSlot = "model/makeup";
 constexpr const char* kDressRoot = "content/dress";
 constexpr const char* kMusic = "sound/bgm/photo and voting.mp3";
+constexpr const char* kPuzzleLayout = "ui/music.csb";
+constexpr const char* kPuzzleUp = "sound/music/musicUp.mp3";
+constexpr const char* kPuzzleDone = "sound/music/musicDown.mp3";
+constexpr int kPuzzleZ = 200;
+constexpr float kPuzzleGrowSeconds = 0.4f;
 constexpr const char* kScreenName = "brivo2.0_core_photo";
 constexpr const char* kGuidePicture = "content/guide/4.png";
 constexpr const char* kGuideNarration = "sound/story/photo.mp3";
@@ -252,8 +259,23 @@ void PhotoScene::cancel(StepTag tag) {
 }
 
 // The music-sheet puzzle is not in the game yet; the booth opens nothing over itself until it is.
+// The music-sheet puzzle over the booth: the layout steps aside while it is up and comes back with Next showing.
 void PhotoScene::enterAction() {
-    ENGINE_LOG("PhotoScene::enterAction: no puzzle to open");
+    engine::WeakPtr<PhotoScene> self(this);
+    MusicLayer* puzzle = MusicLayer::createMusic(kPuzzleLayout, [self] {
+        PhotoScene* scene = self.get();
+        if (!scene) return;
+        if (scene->layoutRoot) scene->layoutRoot->setVisible(true);
+        CMAudioUtil::getInstance()->playEffect(kPuzzleDone);
+        if (scene->buttonLayer) scene->buttonLayer->setNextBtnVisable(true);
+        CMAudioUtil::getInstance()->resumeBackgroundMusic();
+    });
+    if (!puzzle) return;
+    if (layoutRoot) layoutRoot->setVisible(false);
+    addToContentLayer(puzzle, kPuzzleZ, 0);
+    puzzle->setScale(0);
+    puzzle->runAction(engine::ScaleTo::create(kPuzzleGrowSeconds, 1.0f));
+    CMAudioUtil::getInstance()->playEffect(kPuzzleUp);
 }
 
 void PhotoScene::slotShow(engine::SkeletonNode* skeleton, const std::string& slotName, bool show) {

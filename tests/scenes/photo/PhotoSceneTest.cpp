@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../widgets/Fingers.h"
 #include "../makeup/MakeUpPlay.h"
 #include "engine/animation/Atlas.h"
 #include "engine/animation/AtlasPage.h"
@@ -27,6 +28,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "framework/dialogs/GuideLayer.h"
 #include "framework/dialogs/PopDialog.h"
 #include "framework/helpers/CMVisibleRect.h"
@@ -36,6 +39,7 @@
 #include "platform/permissions/RuntimePermissionManager.h"
 #include "platform/system/QUVInternalLibManager.h"
 #include "platform/system/SystemOverlay.h"
+#include "scenes/photo/MusicLayer.h"
 #include "state/GameData.h"
 #include "support/Player.h"
 #include "support/TempFolder.h"
@@ -597,6 +601,37 @@ TEST_F(PhotoSceneTest, ANamedEffectPlaysOnTheFirstCallAndStopsOnTheSecond) {
     EXPECT_EQ(stars->getParent(), scene_->getContentLayer());
     scene_->playParticleSystem("stars", 1);
     EXPECT_EQ(scene_->getPlayingParticles().count("stars"), 0u);
+}
+
+// The puzzle that the booth can open over itself: its layout steps aside, and comes back with Next when the sheet is
+// done and the puzzle has gone.
+TEST_F(PhotoSceneTest, TheMusicPuzzleTakesTheLayoutsPlaceUntilItIsSolved) {
+    auto player = enter();
+    std::size_t mark = player->soundsPlayed().size();
+    scene_->enterAction();
+    player->wait(0.5f);
+    engine::Ptr<scenes::MusicLayer> puzzle(player->waitFor<scenes::MusicLayer>());
+    ASSERT_NE(puzzle, nullptr);
+    EXPECT_EQ(puzzle->getParent(), scene_->getContentLayer());
+    EXPECT_FLOAT_EQ(puzzle->getScale(), 1.0f);
+    EXPECT_FALSE(scene_->getLayoutRoot()->isVisible());
+    EXPECT_THAT(player->soundsPlayedSince(mark), Contains("sound/music/musicUp.mp3"));
+
+    while (engine::Node* item = puzzle->getPieceList()->getItem(0)) {
+        engine::Node* spot = puzzle->getSpot(item->getTag());
+        ASSERT_NE(spot, nullptr);
+        widgets_test::Fingers fingers(*player);
+        fingers.down(0, centreOf(item));
+        player->wait(scenes::MusicLayer::kHoldToLift + 0.05f);
+        fingers.move(0, centreOf(spot));
+        fingers.up(0, centreOf(spot));
+    }
+    EXPECT_TRUE(scene_->getLayoutRoot()->isVisible());
+    EXPECT_THAT(player->soundsPlayedSince(mark), Contains("sound/music/musicDown.mp3"));
+    navigation::UIButtonLayer* bar = scene_->getButtonBar();
+    EXPECT_TRUE(bar->findViewByName<engine::ui::Widget>(bar->getRootNode(), "btn_next")->isVisible());
+    player->wait(scenes::MusicLayer::kShrinkSeconds + 0.1f);
+    EXPECT_EQ(puzzle->getParent(), nullptr);
 }
 
 TEST_F(PhotoSceneTest, TheBackKeyAsksBeforeTheMapUnlessTheMoreGamesPageIsOpen) {
