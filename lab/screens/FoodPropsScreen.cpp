@@ -2,6 +2,7 @@
 // at each of her faces, and every food's items on the table at the places and in the poses of each step, the
 // pouring pictures with their streams and particles. "baby" frames the apron's target and the mouth's, where
 // food is taken. A picture missing from the pack is an error, so the gallery fails on it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,13 @@ constexpr engine::Vec2 kBabyAt{320, -160};
 constexpr engine::Color4B kDressFrame{80, 160, 255, 255};
 constexpr engine::Color4B kMouthFrame{255, 80, 120, 255};
 
-engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
+engine::Scene* runningScene() {
+    return engine::Director::getInstance()->getRunningScene();
+}
 
-engine::SkeletonNode* baby() { return runningScene()->getChildByName<engine::SkeletonNode>(kBaby); }
+engine::SkeletonNode* baby() {
+    return runningScene()->getChildByName<engine::SkeletonNode>(kBaby);
+}
 
 // The room, the baby and the table, stacked as the scene stacks them.
 engine::Scene* buildRoom() {
@@ -61,7 +66,8 @@ engine::Scene* buildRoom() {
 }
 
 // A picture of the pack, or null after an error; `at` is a design position.
-engine::Sprite* put(engine::Node* parent, const std::string& picture, engine::Vec2 at, engine::Vec2 anchor = {0.5f, 0.5f}) {
+engine::Sprite* put(engine::Node* parent, const std::string& picture, engine::Vec2 at,
+                    engine::Vec2 anchor = {0.5f, 0.5f}) {
     engine::Sprite* sprite = engine::Sprite::create(picture);
     if (!sprite) {
         ENGINE_ERROR("no %s in the pack", picture.c_str());
@@ -126,28 +132,9 @@ Step frameTargets() {
         engine::SkeletonNode* model = baby();
         if (!model) return;
         for (auto [slot, colour] : {std::pair{kDressSlot, kDressFrame}, std::pair{kMouthSlot, kMouthFrame}}) {
-            if (engine::Slot* found = model->findSlot(slot)) addFrame(runningScene(), found->getCorners().toRect(), colour);
+            if (engine::Slot* found = model->findSlot(slot))
+                addFrame(runningScene(), found->getCorners().toRect(), colour);
         }
-        player.step();
-    };
-}
-
-// The food at the mouth, where the eating places it: `lift` above the middle of the mouth's bottom edge.
-Step atMouth(const std::string& picture, engine::Vec2 anchor, float dx, float lift) {
-    return [=](support::Player& player) {
-        player.step();
-        engine::Slot* mouth = baby() ? baby()->findSlot(kMouthSlot) : nullptr;
-        if (!mouth) return;
-        const engine::QuadCorners& corners = mouth->getCorners();
-        engine::Sprite* food = engine::Sprite::create(picture);
-        if (!food) {
-            ENGINE_ERROR("no %s in the pack", picture.c_str());
-            return;
-        }
-        float x = dx < 0 ? (corners.bottomLeft.x + corners.bottomRight.x) / 2 : corners.bottomLeft.x + dx;
-        food->setAnchorPoint(anchor);
-        food->setPosition({x, corners.bottomLeft.y + lift});
-        runningScene()->addChild(food);
         player.step();
     };
 }
@@ -168,6 +155,20 @@ engine::Sprite* bowl(engine::Vec2 at, const char* contents) {
     return dish;
 }
 
+// The food at the mouth, where the eating places it: `lift` above the mouth's bottom edge, `dx` right of its
+// left edge, or in its middle when `dx` is negative.
+Step atMouth(std::function<void(engine::Vec2)> lay, float dx, float lift) {
+    return [=](support::Player& player) {
+        player.step();
+        engine::Slot* mouth = baby() ? baby()->findSlot(kMouthSlot) : nullptr;
+        if (!mouth) return;
+        const engine::QuadCorners& corners = mouth->getCorners();
+        float x = dx < 0 ? (corners.bottomLeft.x + corners.bottomRight.x) / 2 : corners.bottomLeft.x + dx;
+        lay(engine::Vec2{x, corners.bottomLeft.y + lift} - CMVisibleRect::getDesignOffset());
+        player.step();
+    };
+}
+
 Step scene(std::function<void()> lay) {
     return [lay = std::move(lay)](support::Player& player) {
         lay();
@@ -179,7 +180,8 @@ Step scene(std::function<void()> lay) {
 void milkPowder() {
     engine::Sprite* glass = bottle({200, 550}, false, false, false);
     if (!glass) return;
-    engine::Sprite* tin = put(runningScene(), "content/eat/milk/milk_powder_1.png", designPoint(glass) + engine::Vec2{80, -50});
+    engine::Sprite* tin =
+        put(runningScene(), "content/eat/milk/milk_powder_1.png", designPoint(glass) + engine::Vec2{80, -50});
     inside(tin, "content/eat/milk/milk_powde_2.png");
     put(runningScene(), "content/eat/milk/milk_powder.png", {520, 450});
 }
@@ -187,7 +189,8 @@ void milkPowder() {
 void milkWater() {
     engine::Sprite* glass = bottle({200, 550}, true, false, false);
     if (!glass) return;
-    engine::Sprite* kettle = put(runningScene(), "content/eat/milk/kettle_1.png", designPoint(glass) + engine::Vec2{100, -50});
+    engine::Sprite* kettle =
+        put(runningScene(), "content/eat/milk/kettle_1.png", designPoint(glass) + engine::Vec2{100, -50});
     inside(kettle, "content/eat/milk/water.png");
     put(runningScene(), "content/eat/milk/kettle.png", {520, 450});
 }
@@ -221,7 +224,8 @@ void iceCream() {
 void cornFlakes() {
     engine::Sprite* dish = bowl({250, 400}, "content/eat/cornflakes/cornflakes.png");
     if (!dish) return;
-    engine::Sprite* box = put(runningScene(), "content/eat/cornflakes/corn_flakes.png", designPoint(dish) + engine::Vec2{150, 180});
+    engine::Sprite* box =
+        put(runningScene(), "content/eat/cornflakes/corn_flakes.png", designPoint(dish) + engine::Vec2{150, 180});
     if (box) {
         box->setRotation(-30);
         emit(box, "content/eat/cornflakes/poursugar.plist", {10, 230}, 30);
@@ -232,14 +236,16 @@ void cornFlakes() {
 void cornMilk() {
     engine::Sprite* dish = bowl({250, 400}, "content/eat/cornflakes/cornflakes.png");
     if (!dish) return;
-    engine::Sprite* carton = put(runningScene(), "content/eat/cornflakes/milkbox_2.png", designPoint(dish) + engine::Vec2{80, 80});
+    engine::Sprite* carton =
+        put(runningScene(), "content/eat/cornflakes/milkbox_2.png", designPoint(dish) + engine::Vec2{80, 80});
     inside(carton, "content/eat/cornflakes/milk0.png");
     put(runningScene(), "content/eat/cornflakes/milkbox_1.png", {560, 300});
 }
 
 void cornStir() {
     engine::Sprite* dish = bowl({320, 400}, "content/eat/cornflakes/mixture_2.png");
-    if (dish) put(runningScene(), "content/eat/cornflakes/spoon.png", designPoint(dish) + engine::Vec2{40, 0}, {0.8f, 0.33f});
+    if (dish)
+        put(runningScene(), "content/eat/cornflakes/spoon.png", designPoint(dish) + engine::Vec2{40, 0}, {0.8f, 0.33f});
     bowl({110, 300}, "content/eat/cornflakes/mixture_1.png");
     bowl({530, 300}, "content/eat/cornflakes/mixture_3.png");
 }
@@ -247,11 +253,15 @@ void cornStir() {
 [[maybe_unused]] const bool registered = ScreenRegistry::add(
     {"food-props",
      buildRoom,
-     {{"baby", {frameTargets(), scene([] { put(runningScene(), "content/eat/apron.png", {500, 400}); })}},
+     {{"baby", {frameTargets(), scene([] {
+                    put(runningScene(), "content/eat/apron.png", {500, 400});
+                })}},
       {"apron-on", {apronOn()}},
-      {"eating", {apronOn(), play("chi", 0.3f), atMouth("content/eat/apple/apple_2.png", {0.5f, 0.5f}, 110, 5)}},
+      {"eating",
+       {apronOn(), play("chi", 0.3f),
+        atMouth([](engine::Vec2 at) { put(runningScene(), "content/eat/apple/apple_2.png", at); }, 110, 5)}},
       {"drinking",
-       {apronOn(), play("chi2", 0.3f), atMouth("content/eat/milk/milk_bottle.png", {0.5f, 1.0f}, -1, 45)}},
+       {apronOn(), play("chi2", 0.3f), atMouth([](engine::Vec2 at) { bottle(at, false, true, true); }, -1, 45)}},
       {"refusing", {apronOn(), play("jujue", 0.3f)}},
       {"milk-powder", {apronOn(), scene(milkPowder)}},
       {"milk-water", {apronOn(), scene(milkWater)}},
