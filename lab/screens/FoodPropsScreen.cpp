@@ -176,25 +176,26 @@ Step scene(std::function<void()> lay) {
     };
 }
 
+// One of the milk game's pourings into the open bottle: the tipped item where the game holds it over the bottle,
+// with its stream, and the same item at rest beside it.
+struct Pouring {
+    bool powderIn;
+    const char* tipped;
+    const char* stream;
+    engine::Vec2 overBottle;
+    const char* resting;
+};
+
+std::function<void()> pourIntoBottle(Pouring pouring) {
+    return [pouring] {
+        engine::Sprite* glass = bottle({200, 550}, pouring.powderIn, false, false);
+        if (!glass) return;
+        inside(put(runningScene(), pouring.tipped, designPoint(glass) + pouring.overBottle), pouring.stream);
+        put(runningScene(), pouring.resting, {520, 450});
+    };
+}
+
 // Each food game's steps, at the places the game gives them once they have slid in.
-void milkPowder() {
-    engine::Sprite* glass = bottle({200, 550}, false, false, false);
-    if (!glass) return;
-    engine::Sprite* tin =
-        put(runningScene(), "content/eat/milk/milk_powder_1.png", designPoint(glass) + engine::Vec2{80, -50});
-    inside(tin, "content/eat/milk/milk_powde_2.png");
-    put(runningScene(), "content/eat/milk/milk_powder.png", {520, 450});
-}
-
-void milkWater() {
-    engine::Sprite* glass = bottle({200, 550}, true, false, false);
-    if (!glass) return;
-    engine::Sprite* kettle =
-        put(runningScene(), "content/eat/milk/kettle_1.png", designPoint(glass) + engine::Vec2{100, -50});
-    inside(kettle, "content/eat/milk/water.png");
-    put(runningScene(), "content/eat/milk/kettle.png", {520, 450});
-}
-
 void milkReady() {
     bottle({320, 550}, true, true, true);
     put(runningScene(), "content/eat/milk/cap.png", {520, 450}, {0.5f, 0.9f});
@@ -230,7 +231,7 @@ void cornFlakes() {
         box->setRotation(-30);
         emit(box, "content/eat/cornflakes/poursugar.plist", {10, 230}, 30);
     }
-    put(runningScene(), "content/eat/cornflakes/corn_flakes_1.png", {560, 300});
+    put(runningScene(), "content/eat/cornflakes/corn_flakes_1.png", {545, 470});
 }
 
 void cornMilk() {
@@ -239,7 +240,7 @@ void cornMilk() {
     engine::Sprite* carton =
         put(runningScene(), "content/eat/cornflakes/milkbox_2.png", designPoint(dish) + engine::Vec2{80, 80});
     inside(carton, "content/eat/cornflakes/milk0.png");
-    put(runningScene(), "content/eat/cornflakes/milkbox_1.png", {560, 300});
+    put(runningScene(), "content/eat/cornflakes/milkbox_1.png", {545, 460});
 }
 
 void cornStir() {
@@ -263,8 +264,18 @@ void cornStir() {
       {"drinking",
        {apronOn(), play("chi2", 0.3f), atMouth([](engine::Vec2 at) { bottle(at, false, true, true); }, -1, 45)}},
       {"refusing", {apronOn(), play("jujue", 0.3f)}},
-      {"milk-powder", {apronOn(), scene(milkPowder)}},
-      {"milk-water", {apronOn(), scene(milkWater)}},
+      {"milk-powder",
+       {apronOn(), scene(pourIntoBottle({false,
+                                         "content/eat/milk/milk_powder_1.png",
+                                         "content/eat/milk/milk_powde_2.png",
+                                         {80, -50},
+                                         "content/eat/milk/milk_powder.png"}))}},
+      {"milk-water",
+       {apronOn(), scene(pourIntoBottle({true,
+                                         "content/eat/milk/kettle_1.png",
+                                         "content/eat/milk/water.png",
+                                         {100, -50},
+                                         "content/eat/milk/kettle.png"}))}},
       {"milk-ready", {apronOn(), scene(milkReady)}},
       {"apple", {apronOn(), scene(apples)}},
       {"ice-cream", {apronOn(), scene(iceCream)}},
