@@ -26,8 +26,8 @@ BONES = [
     {"name": "root", "x": 0, "y": 0},
     {"name": "body", "parent": "root", "x": 0, "y": 540},
     {"name": "head", "parent": "body", "x": 0, "y": 250},
-    {"name": "arm_left", "parent": "body", "x": -100, "y": 205, "rotation": -14},
-    {"name": "arm_right", "parent": "body", "x": 100, "y": 205, "rotation": 14},
+    {"name": "arm_left", "parent": "body", "x": -96, "y": 205, "rotation": 9},
+    {"name": "arm_right", "parent": "body", "x": 96, "y": 205, "rotation": -9},
 ]
 
 # Slots in drawing order: (slot, bone, attachment, region, x, y, mirrored). A slot with more pictures lists
@@ -37,8 +37,8 @@ SLOTS = [
     ("body", "body", "body", "body", 0, -70, False),
     ("dress", "body", "dress", "dress", 0, 125, False),
     ("apron", "body", "apron", "apron", 0, 85, False),
-    ("arm_left", "arm_left", "arm_left", "arm", 0, -62, False),
-    ("arm_right", "arm_right", "arm_right", "arm", 0, -62, True),
+    ("arm_left", "arm_left", "arm_left", "arm", 0, -85, False),
+    ("arm_right", "arm_right", "arm_right", "arm", 0, -85, True),
     ("ear_left", "head", "ear_left", "ear", -122, 100, False),
     ("ear_right", "head", "ear_right", "ear", 122, 100, True),
     ("head", "head", "head", "head", 0, 112, False),
