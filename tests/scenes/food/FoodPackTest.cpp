@@ -14,6 +14,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "scribble/ScribblePercentSprite.h"
 #include "support/Player.h"
 
 using engine::Rect;
@@ -184,6 +185,29 @@ TEST_F(FoodPackTest, EveryVisiblePixelOfThePeeledAppleCounts) {
     }
     EXPECT_GT(visible, apple->getWidth() * apple->getHeight() / 3);
     EXPECT_EQ(counted, visible);
+}
+
+// Rubbing the whole apple with the scene's brush, in rows a finger's width apart, peels it: the canvas reaches the
+// share the scene waits for, faint rim and all.
+TEST_F(FoodPackTest, RubbingTheWholeApplePeelsIt) {
+    constexpr float kDone = 0.95f;
+    constexpr float kRow = 24;
+    engine::Ptr<engine::Image> apple = engine::Image::create();
+    ASSERT_TRUE(apple->initWithImageFile("content/eat/apple/apple_2.png"));
+    engine::Size size{static_cast<float>(apple->getWidth()), static_cast<float>(apple->getHeight())};
+    scribble::ScribblePercentSprite* canvas = scribble::ScribblePercentSprite::create(size);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(canvas->useTarget("content/eat/apple/apple_2.png"));
+    ASSERT_TRUE(canvas->useBrush("content/pen/del_empty_brush.png", scribble::Scribble::Paint));
+    canvas->setPosition(size.width / 2 + 100, size.height / 2 + 100);
+    engine::Director::getInstance()->getRunningScene()->addChild(canvas);
+    player_->step();
+
+    Vec2 corner{100, 100};
+    for (float y = -kRow; y <= size.height + kRow; y += kRow) {
+        canvas->paint(corner + Vec2{-kRow, y}, corner + Vec2{size.width + kRow, y});
+    }
+    EXPECT_GE(canvas->getScribblePercent(), kDone);
 }
 
 }  // namespace
