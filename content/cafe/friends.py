@@ -46,16 +46,17 @@ FRIENDS = [
 HIDDEN = {"hair_locks"}
 
 
-def heroine_file(file):
-    return os.path.relpath(os.path.join(HEROINE, file), HERE).replace(os.sep, "/")
+def heroine_file(file, here=HERE):
+    return os.path.relpath(os.path.join(HEROINE, file), here).replace(os.sep, "/")
 
 
-def region(figure, part, file, name):
+def region(figure, part, file, name, here=HERE):
     """A drawing shown on a part's canvas at the figure's scale, with a rim of rig.RIM_PIXELS. The drawing shares
-    the part's coordinates, though its own viewBox may frame another window of them."""
+    the part's coordinates, though its own viewBox may frame another window of them; its name is relative to
+    `here`, the folder of the recipe that bakes it."""
     s = rig.size_of(figure.canvas_map(part))
     canvas = rig.viewbox(figure.parts.by_name[part]["file"])
-    vb = rig.viewbox(os.path.relpath(os.path.join(HERE, file), HEROINE))
+    vb = rig.viewbox(os.path.relpath(os.path.join(here, file), HEROINE))
     rim = rig.RIM_PIXELS / s - rig.DRAWN_RIM
     box = [vb[0] - rim, vb[1] - rim, vb[2] + 2 * rim, vb[3] + 2 * rim]
     width, height = math.ceil(box[2] * s - 1e-6), math.ceil(box[3] * s - 1e-6)
@@ -65,35 +66,37 @@ def region(figure, part, file, name):
     return entry, [crop[0] - canvas[0], crop[1] - canvas[1], crop[2], crop[3]]
 
 
-def build(parts, friend):
+def build(parts, friend, here=HERE, figure_scale=FIGURE_SCALE, soles_at=SOLES_AT):
+    """A friend's skeleton, without animations, and its regions. `friend` may also name, in `hide`, parts she
+    goes without, and in `shut`, added drawings that start hidden for an animation to show."""
     home = rig.home_figure(parts)
-    k = rig.size_of(home.placement) * FIGURE_SCALE
+    k = rig.size_of(home.placement) * figure_scale
     shoes = parts.by_name["shoes"]
     _, soles = rig.apply(parts.world("shoes"), shoes["size"][0] / 2, shoes["size"][1] - rig.DRAWN_RIM)
-    placement = rig.mul(rig.move(0, SOLES_AT), rig.mul(rig.scale(k, -k), rig.move(0, -soles)))
-    shown = [n for n in parts.order if n not in HIDDEN]
+    placement = rig.mul(rig.move(0, soles_at), rig.mul(rig.scale(k, -k), rig.move(0, -soles)))
+    hidden = HIDDEN.union(friend.get("hide", ()))
+    shown = [n for n in parts.order if n not in hidden]
     figure = rig.Figure(parts, placement, shown)
     bones, worlds = rig.bones_of(figure, {b[0] for b in rig.BONES})
     regions, slots = {}, []
 
     def add_slot(slot_name, part, file):
         key = os.path.splitext(os.path.basename(file))[0]
-        entry, box = region(figure, part, file, key)
+        entry, box = region(figure, part, file, key, here)
         if regions.setdefault(key, entry) != entry:
             raise ValueError(f"{file} is shown at two scales")
         bone = rig.PART_BONES.get(part, "head")
         attachment = figure.attachment(figure.canvas_map(part), worlds[bone], box, entry["size"], key)
         slot = {"name": slot_name, "bone": bone}
-        slots.append((slot, slot_name, attachment, slot_name != rig.CLOSED_EYES))
+        slots.append((slot, slot_name, attachment, slot_name not in shut))
 
+    shut = {rig.CLOSED_EYES}.union(friend.get("shut", ()))
     for name in shown:
-        file = friend["replace"].get(name) or heroine_file(parts.by_name[name]["file"])
+        file = friend["replace"].get(name) or heroine_file(parts.by_name[name]["file"], here)
         add_slot(name, name, file)
         for extra in friend["add"].get(name, []):
             add_slot(os.path.splitext(os.path.basename(extra))[0], name, extra)
-    doc = rig.skeleton(bones, slots, {})
-    doc["animations"] = animations()
-    return doc, regions
+    return rig.skeleton(bones, slots, {}), regions
 
 
 # Animations ------------------------------------------------------------------------------------------------
@@ -171,6 +174,7 @@ def outputs():
     files, atlases = {}, []
     for friend in FRIENDS:
         doc, regions = build(parts, friend)
+        doc["animations"] = animations()
         name = f"{friend['side']}.skeleton.json"
         files[name] = skeleton_text(doc)
         entries = []

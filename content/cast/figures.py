@@ -75,13 +75,14 @@ def placements(entry):
     return placed
 
 
-def figure_text(entry):
+def figure_text(entry, source="content/cast/figures.py from figures.json"):
+    """The figure's drawing; `source` is what wrote it, named in the drawing so that nobody edits it by hand."""
     folder = os.path.dirname(os.path.join(HERE, entry["file"]))
     to_heroine = os.path.relpath(HEROINE, folder).replace(os.sep, "/")
     x, y, w, h = entry["canvas"]
     box = " ".join(number(v) for v in (x, y, w, h))
     lines = [f'<svg {NAMESPACES} width="{number(w)}" height="{number(h)}" viewBox="{box}">',
-             f"  <!-- {entry['note']} Written by content/cast/figures.py from figures.json; edit those, not this. -->"]
+             f"  <!-- {entry['note']} Written by {source}; edit those, not this. -->"]
     for name, file, m in placements(entry):
         drawn = entry.get("replace", {}).get(name, f"{to_heroine}/{file}")
         lines.append(f'  <g transform="{matrix(m)}">{{{{> {drawn}}}}}</g>')

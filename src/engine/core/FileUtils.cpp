@@ -62,6 +62,12 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    std::string path = locate(filename);
+    if (path.empty() && missObserver_ && !filename.empty() && !isAbsolutePath(filename)) missObserver_(filename);
+    return path;
+}
+
+std::string FileUtils::locate(const std::string& filename) const {
     if (filename.empty()) return "";
     if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : "";
     for (const auto& searchPath : searchPaths_) {
@@ -75,7 +81,7 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const {
-    return !fullPathForFilename(filename).empty();
+    return !locate(filename).empty();
 }
 
 bool FileUtils::isDirectoryExist(const std::string& path) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -23,7 +25,11 @@ public:
 
     // The full path of the first existing file of that name, or "" when there is none.
     std::string fullPathForFilename(const std::string& filename) const;
+    // Asks without counting as a miss: this is how the game probes.
     bool isFileExist(const std::string& filename) const;
+    // Told of every relative name that a load looked for and the pack does not hold; none by default.
+    using MissObserver = std::function<void(const std::string& filename)>;
+    void setMissObserver(MissObserver observer) { missObserver_ = std::move(observer); }
     bool isDirectoryExist(const std::string& path) const;
     bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
@@ -44,6 +50,8 @@ public:
 
 private:
     FileUtils();
+    std::string locate(const std::string& filename) const;
+    MissObserver missObserver_;
     std::string contentRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;

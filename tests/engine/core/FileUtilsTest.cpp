@@ -12,6 +12,7 @@
 using namespace engine;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace {
 class FileUtilsTest : public ::testing::Test {
@@ -87,6 +88,20 @@ TEST_F(FileUtilsTest, MissingFilesGiveNothing) {
     }
     EXPECT_TRUE(files->isFileExist("folder/inside.png"));
     EXPECT_TRUE(files->isDirectoryExist("folder"));
+}
+
+TEST_F(FileUtilsTest, TheMissObserverHearsOfLoadsThatFindNothingButNotOfProbes) {
+    root.write("pack/ui/there.png", "x");
+    std::vector<std::string> misses;
+    files->setMissObserver([&](const std::string& name) { misses.push_back(name); });
+    EXPECT_FALSE(files->isFileExist("probed.png"));
+    EXPECT_THAT(files->getDataFromFile("there.png"), Not(IsEmpty()));
+    EXPECT_THAT(files->getDataFromFile("lost.png"), IsEmpty());
+    EXPECT_EQ(files->fullPathForFilename(root / "pack/absent.png"), "");  // outside the pack: not ours to report
+    EXPECT_EQ(files->fullPathForFilename(""), "");
+    files->setMissObserver(nullptr);
+    EXPECT_EQ(files->getStringFromFile("after.png"), "");
+    EXPECT_THAT(misses, ElementsAre("lost.png"));
 }
 
 TEST_F(FileUtilsTest, ListFilesGivesTheRegularFilesOfTheFirstFolderFound) {

@@ -13,6 +13,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/Button.h"
 #include "framework/dialogs/GuideLayer.h"
 #include "framework/helpers/CMVisibleRect.h"
@@ -34,6 +35,9 @@ protected:
         navigation::RouteTable::set(navigation::Route::Map, scenes::MapScene::scene);
         support::Player::Options options;
         options.designSize = {640, 960};
+        if (launchesTheGame) {
+            options.application = [this] { return launchTheGame(); };
+        }
         options.firstScene = [this] {
             auto* files = engine::FileUtils::getInstance();
             const std::string& fixture = pack.fillGaps(files->getContentRoot());
@@ -46,14 +50,17 @@ protected:
         player = std::make_unique<support::Player>(options);
         ASSERT_TRUE(player->isReady());
         fingers = std::make_unique<widgets_test::Fingers>(*player);
-        if (!startsOnTheMap) {
+        if (!startsOnTheMap && !launchesTheGame) {
             spa = player->waitFor<scenes::SpaScene>();
             ASSERT_TRUE(spa);
         }
     }
 
     virtual engine::Scene* firstScene() { return scenes::SpaScene::scene(); }
+    // Called instead of firstScene when launchesTheGame is set: the game as it starts, on the pack alone.
+    virtual std::unique_ptr<engine::Application> launchTheGame() { return nullptr; }
     bool startsOnTheMap = false;
+    bool launchesTheGame = false;
     // A folder searched before all others, for files that stand in for the pack's own; none when empty.
     std::string overrides;
 

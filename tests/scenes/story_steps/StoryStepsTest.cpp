@@ -1,22 +1,30 @@
-// The story's four steps in the order the map opens them, played by touch through the game's own routes on the
-// real pack: the spa, the make-up table, the hair and the outfit, each back to the map, which opens one point more.
+// The whole story as a child plays it on a first launch, by touch alone, on the real pack with the real desktop Java
+// part: the splash, the home screen, the story pages, then each point of the map in turn (the spa, the make-up
+// table, the hair and the outfit), each back to the map, which opens one point more. No step may load a file that
+// the pack lacks, fail an assertion or leave a looped sound playing on the map.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "../makeup/MakeUpPlay.h"
 #include "../spa/SpaPlay.h"
 #include "app/GameApplication.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
 #include "scenes/dress/DressUpScene.h"
 #include "scenes/hair/HairScene.h"
+#include "scenes/home/HomeScene.h"
 #include "scenes/makeup/CafeEnding.h"
 #include "scenes/makeup/MakeUpScene.h"
 #include "scenes/map/MapScene.h"
+#include "scenes/story/StoryScene.h"
 #include "state/GameData.h"
+#include "support/LogCapture.h"
 #include "widgets/grid/GridView.h"
 #include "widgets/sprites/MoveSprite.h"
 
@@ -24,6 +32,8 @@ using ::testing::IsEmpty;
 
 namespace {
 
+constexpr float kSplash = 8;
+constexpr float kLoading = 6;
 constexpr float kMapHoldsThePointsBack = 8.5f;  // on its first visit of a run
 constexpr float kMapSettles = 2;
 constexpr float kGuideCloses = 1;
@@ -33,24 +43,37 @@ constexpr float kDrawerIn = 1.5f;
 
 class StoryStepsTest : public SpaPlay {
 protected:
-    StoryStepsTest() { startsOnTheMap = true; }
+    StoryStepsTest() { launchesTheGame = true; }
 
-    engine::Scene* firstScene() override {
-        app::GameApplication::fillRoutes();
-        auto* settings = engine::UserDefault::getInstance();
-        settings->setBoolForKey("MAP_LEVEL_1", true);
-        for (int level = 2; level <= 6; ++level)
-            settings->setBoolForKey(("MAP_LEVEL_" + std::to_string(level)).c_str(), false);
+    // The game from its first launch, in a fresh data folder, with the real desktop Java part; every load that finds
+    // nothing in the pack is written down.
+    std::unique_ptr<engine::Application> launchTheGame() override {
+        MakeUpPlay::startTheJavaPart();
         // The game state outlives each test's engine: the story starts afresh, with no rating request pending.
         state::GameData::getInstance()->setRateUsTime(0);
-        state::GameData::getInstance()->setupDressDataMap();
-        scenes::MapScene::_firstIn = false;
-        return scenes::MapScene::scene();
+        state::GameData::getInstance()->setMakesprite(nullptr);
+        scenes::MapScene::_firstIn = true;
+        engine::FileUtils::getInstance()->setMissObserver([this](const std::string& name) { misses.push_back(name); });
+        return std::make_unique<app::GameApplication>();
     }
 
     void TearDown() override {
         state::GameData::getInstance()->setMakesprite(nullptr);
         SpaPlay::TearDown();
+    }
+
+    // From the splash through the home screen's play button and the three story pages to the map.
+    void reachTheMap() {
+        ASSERT_TRUE(player->waitFor<scenes::HomeScene>(kSplash));
+        player->wait(1);
+        player->tap("play");
+        for (int page = 0; page < 3; ++page) {
+            ASSERT_TRUE(player->waitFor<scenes::StoryScene>(kLoading));
+            player->wait(1.2f);
+            player->tap("skip");
+        }
+        ASSERT_TRUE(player->waitFor<scenes::MapScene>(kLoading));
+        player->wait(kMapHoldsThePointsBack);
     }
 
     static bool done(int level) {
@@ -128,12 +151,14 @@ protected:
         player->tap("btn_next");
     }
 
+    support::LogCapture log;  // before the player, so that it hears the launch
     MakeUpPlay makeUp;
+    std::vector<std::string> misses;
 };
 
-TEST_F(StoryStepsTest, TheFourStepsPlayInTurnFromTheMapAndBack) {
-    ASSERT_TRUE(player->waitFor<scenes::MapScene>());
-    player->wait(kMapHoldsThePointsBack);
+TEST_F(StoryStepsTest, TheWholeStoryPlaysByTouchFromAFreshStartOnThePackAlone) {
+    reachTheMap();
+    EXPECT_FALSE(done(2));
 
     playTheSpa();
     backOnTheMap(2);
@@ -150,6 +175,9 @@ TEST_F(StoryStepsTest, TheFourStepsPlayInTurnFromTheMapAndBack) {
     backOnTheMap(4);
     EXPECT_TRUE(done(4));
     EXPECT_EQ(state::GameData::getInstance()->getDressDataByName("hair"), 2);
+
+    EXPECT_THAT(misses, IsEmpty()) << "the pack lacks files that the story loads";
+    EXPECT_EQ(log.count(engine::LogLevel::Error, "Assert failed"), 0);
 }
 
 }  // namespace
