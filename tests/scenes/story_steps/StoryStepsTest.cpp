@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,12 +18,15 @@
 #include "engine/core/UserDefault.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
+#include "platform/system/InGameOverlay.h"
+#include "platform/system/QUVInternalLibManager.h"
 #include "scenes/dress/DressUpScene.h"
 #include "scenes/hair/HairScene.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/makeup/CafeEnding.h"
 #include "scenes/makeup/MakeUpScene.h"
 #include "scenes/map/MapScene.h"
+#include "scenes/photo/PhotoScene.h"
 #include "scenes/story/StoryScene.h"
 #include "state/GameData.h"
 #include "support/LogCapture.h"
@@ -40,6 +45,10 @@ constexpr float kGuideCloses = 1;
 constexpr float kCombing = 2.5f;
 constexpr float kDressUpEntrance = 4.1f;
 constexpr float kDrawerIn = 1.5f;
+constexpr float kGuideUp = 1.2f;
+constexpr float kDialogIn = 1.2f;
+constexpr float kCardStill = 0.5f;
+constexpr float kPanelSwap = 0.6f;
 
 class StoryStepsTest : public SpaPlay {
 protected:
@@ -85,6 +94,11 @@ protected:
         ASSERT_TRUE(player->waitFor<scenes::MapScene>(12));
         player->wait(kMapSettles);
         EXPECT_THAT(player->loopingEffects(), IsEmpty());
+        // Now and then the map asks for a rating; "not now" twice lets her play on.
+        while (player->find("popup")) {
+            player->tap("btn_notnow");
+            player->wait(kDialogIn);
+        }
         auto* point = player->find<engine::ui::Button>("map_point_" + std::to_string(nextPoint));
         ASSERT_TRUE(point);
         EXPECT_TRUE(point->isEnabled());
@@ -151,6 +165,54 @@ protected:
         player->tap("btn_next");
     }
 
+    // A photo, a frame and a sticker on it, the final photo through the permission, saved to the album, and the
+    // card's map button.
+    void playThePhotoBooth() {
+        player->tap("map_point_4");
+        auto* booth = player->waitFor<scenes::PhotoScene>(12);
+        ASSERT_TRUE(booth);
+        player->wait(kGuideUp);
+        player->tap("guide_close");
+        player->wait(kGuideCloses);
+        EXPECT_TRUE(done(5)) << "the booth counts as soon as she is in";
+        engine::Node* shutter = player->find("btn_photo");
+        ASSERT_TRUE(shutter);
+        player->tap(shutter->convertToWorldSpace({shutter->getContentSize().width / 2, 12}));
+        player->wait(kCardStill);
+        player->tap("photo_next");
+        player->wait(kCardStill);
+        for (auto [category, item] : {std::pair{"Button_8", 2}, std::pair{"Button_9", 4}}) {
+            player->tap(category);
+            player->wait(kPanelSwap);
+            engine::Node* cell = booth->getGridView() ? booth->getGridView()->getItemNode(item) : nullptr;
+            ASSERT_TRUE(cell) << category;
+            player->tap(centreOf(cell));
+            player->tap(engine::Vec2{320, 640});  // the category buttons come back
+            player->wait(kPanelSwap);
+        }
+        ASSERT_TRUE(booth->getFrameSprite());
+        std::size_t photos = albumPhotos();
+        player->tap("btn_next");
+        player->wait(kCardStill);
+        player->tap("downlow_3");
+        player->wait(kCardStill);
+        EXPECT_EQ(albumPhotos(), photos + 1);
+        // The system's word on the save holds every touch until she closes it.
+        auto* alert = player->waitFor<platform::InGameOverlay>(2);
+        ASSERT_TRUE(alert);
+        player->tap(centreOf(alert->getCloseButton()));
+        player->wait(kGuideCloses);
+        player->tap("Button_1");
+    }
+
+    static std::size_t albumPhotos() {
+        std::filesystem::path album =
+            std::filesystem::path(platform::QUVInternalLibManager::getInstance()->getSDCardPath()) /
+            scenes::PhotoScene::kAlbum;
+        if (!std::filesystem::is_directory(album)) return 0;
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(album), {}));
+    }
+
     support::LogCapture log;  // before the player, so that it hears the launch
     MakeUpPlay makeUp;
     std::vector<std::string> misses;
@@ -175,6 +237,9 @@ TEST_F(StoryStepsTest, TheWholeStoryPlaysByTouchFromAFreshStartOnThePackAlone) {
     backOnTheMap(4);
     EXPECT_TRUE(done(4));
     EXPECT_EQ(state::GameData::getInstance()->getDressDataByName("hair"), 2);
+
+    playThePhotoBooth();
+    backOnTheMap(5);
 
     EXPECT_THAT(misses, IsEmpty()) << "the pack lacks files that the story loads";
     EXPECT_EQ(log.count(engine::LogLevel::Error, "Assert failed"), 0);
