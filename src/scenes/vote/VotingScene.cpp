@@ -63,8 +63,8 @@ const Vec2 kRightEntrance{1260, 430};
 const Vec2 kLeftEntrance{-650, 430};
 const Vec2 kWalkIn{800, 0};
 
-// The body is only there to hold the clothes' shape; the shoes are always the first pair. The make-up slot keeps
-// the skeleton's own name.
+// The bare body stays hidden and the make-up goes on the show's own face slot; whatever pair the child chose, she
+// walks on in the first shoes.
 constexpr const char* kBodySlot = "model/model";
 constexpr const char* kMakeUpSlot = "dress/modle/makeup";
 const std::vector<Piece> kOutfit = {
