@@ -142,8 +142,7 @@ protected:
     VotingScene* show_ = nullptr;
 };
 
-// Waits for the show's pictures (contestants, speeches, board, plates, vote buttons, story picture), the compere
-// and the stage, which the art side adds.
+// Needs the show's voices, its music and the first contestant's picture from the pack.
 TEST_F(VotingSceneTest, TheWholeShowPlaysByTouchFromTheGuideToTheMap) {
     ASSERT_NE(enter(), nullptr);
     EXPECT_EQ(player_->musicPath(), "sound/bgm/photo and voting.mp3");
@@ -185,7 +184,7 @@ TEST_F(VotingSceneTest, TheWholeShowPlaysByTouchFromTheGuideToTheMap) {
 }
 
 // The climb itself: her plate, the one carrying the tag, ends on top at the top place, the others below it in
-// the order it passed them, each at its own place on the board. Waits for the board, plates and tag pictures.
+// the order it passed them, each at its own place on the board.
 TEST_F(VotingSceneTest, HerPlateClimbsPastTinaAndAlisaToTheTop) {
     ASSERT_NE(enter(), nullptr);
     ASSERT_NO_FATAL_FAILURE(playToFirstPair());
@@ -211,7 +210,7 @@ TEST_F(VotingSceneTest, HerPlateClimbsPastTinaAndAlisaToTheTop) {
     EXPECT_EQ(plates[0]->getChildrenCount(), 1u);
 }
 
-// Waits for the contestants' pictures.
+// Needs the five contestants' pictures from the pack.
 class VotingScenePairs : public VotingSceneTest, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(VotingScenePairs, TheTwoGirlsOfAPairAlwaysDiffer) {
@@ -298,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Outfit>& info) { return std::string(info.param.name); });
 
 // A layout button that is no vote button only answers with the click: no tally mark, no new pair, and the vote
-// buttons still wait. Waits for the vote buttons' picture.
+// buttons still wait.
 TEST_F(VotingSceneTest, AnotherLayoutButtonOnlyClicks) {
     ASSERT_NE(enter(), nullptr);
     ASSERT_NO_FATAL_FAILURE(playToFirstPair());
