@@ -24,6 +24,7 @@
 #include "scenes/spa/SpaScene.h"
 #include "scenes/splash/DefaultScene.h"
 #include "scenes/story/StoryScene.h"
+#include "scenes/vote/VotingScene.h"
 #include "state/GameData.h"
 
 namespace app {
@@ -45,6 +46,7 @@ void GameApplication::fillRoutes() {
     RouteTable::set(Route::Hair, scenes::HairScene::scene);
     RouteTable::set(Route::Dress, scenes::DressUpScene::scene);
     RouteTable::set(Route::Photo, scenes::PhotoScene::scene);
+    RouteTable::set(Route::Vote, scenes::VotingScene::scene);
 }
 
 void GameApplication::useGameSearchPaths() {
