@@ -18,6 +18,7 @@
 #include "framework/helpers/CMVisibleRect.h"
 #include "navigation/SceneEnterController.h"
 #include "navigation/UIButtonLayer.h"
+#include "scenes/common/RankClimb.h"
 #include "scenes/vote/VotingScene.h"
 #include "scenes/vote/VotingStage.h"
 #include "state/GameData.h"
@@ -52,14 +53,8 @@ constexpr float kTopPlateY = 159;
 constexpr float kPlateSpacing = 62;
 constexpr int kPlateZ = 1;
 constexpr int kBadgeZ = 2;
-constexpr float kPlatePulse = 1.1f;
-constexpr float kPlatePulseSeconds = 0.5f;
-constexpr float kPlateMoveSeconds = 1.0f;
 constexpr float kBadgePulseSeconds = 0.3f;
 
-engine::FiniteTimeAction* pulse(float seconds, float high) {
-    return engine::Sequence::create(engine::ScaleTo::create(seconds, high), engine::ScaleTo::create(seconds, 1.0f));
-}
 }  // namespace
 
 // The compere comes back from the right and tells the result; the board follows once she has said it.
@@ -115,20 +110,14 @@ void VotingScene::addBoard() {
 // Her plate and the one above it change places; after the second change she is on top and the story's end comes.
 void VotingScene::rank(float) {
     const int below = rankIndex;
-    if (below <= 0 || below >= static_cast<int>(plates.size())) return;
     CMAudioUtil::getInstance()->playEffect(kStepSound);
-    engine::Sprite* rising = plates[below].get();
-    engine::Sprite* falling = plates[below - 1].get();
-    rising->runAction(engine::Spawn::create(pulse(kPlatePulseSeconds, kPlatePulse),
-                                            engine::MoveTo::create(kPlateMoveSeconds, falling->getPosition())));
-    falling->runAction(engine::Sequence::create(
-        engine::MoveTo::create(kPlateMoveSeconds, rising->getPosition()), engine::CallFunc::create([this, below] {
-            std::swap(plates[below], plates[below - 1]);
-            if (badge) badge->runAction(pulse(kBadgePulseSeconds, kPlatePulse));
-            if (--rankIndex > 0) return;
-            unschedule(kRankKey);
-            scheduleOnce([this](float) { showStory(); }, kStoryDelay, kStoryKey);
-        })));
+    RankClimb::climbOnePlace(this, plates, below, [this, below] {
+        if (badge) badge->runAction(RankClimb::pulse(kBadgePulseSeconds));
+        rankIndex = below - 1;
+        if (rankIndex > 0) return;
+        unschedule(kRankKey);
+        scheduleOnce([this](float) { showStory(); }, kStoryDelay, kStoryKey);
+    });
 }
 
 // Everyone leaves the stage and the story's last picture grows in; its close button stays dead until the

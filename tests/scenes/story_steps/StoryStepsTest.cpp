@@ -62,6 +62,7 @@ protected:
         state::GameData::getInstance()->setRateUsTime(0);
         state::GameData::getInstance()->setMakesprite(nullptr);
         scenes::MapScene::_firstIn = true;
+        scenes::StoryScene::m_pIndex = 1;
         engine::FileUtils::getInstance()->setMissObserver([this](const std::string& name) { misses.push_back(name); });
         return std::make_unique<app::GameApplication>();
     }
