@@ -1,7 +1,8 @@
 // The whole story as a child plays it on a first launch, by touch alone, on the real pack with the real desktop Java
 // part: the splash, the home screen, the story pages, then each point of the map in turn (the spa, the make-up
-// table, the hair and the outfit), each back to the map, which opens one point more. No step may load a file that
-// the pack lacks, fail an assertion or leave a looped sound playing on the map.
+// table, the hair and the outfit, the photo booth, the show), each back to the map, which opens one point more, until
+// the story's last flag is stored. No step may load a file that the pack lacks, fail an assertion or leave a looped
+// sound playing on the map.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include "scenes/map/MapScene.h"
 #include "scenes/photo/PhotoScene.h"
 #include "scenes/story/StoryScene.h"
+#include "scenes/vote/VotingScene.h"
 #include "state/GameData.h"
 #include "support/LogCapture.h"
 #include "widgets/grid/GridView.h"
@@ -47,6 +49,7 @@ constexpr float kDressUpEntrance = 4.1f;
 constexpr float kDrawerIn = 1.5f;
 constexpr float kGuideUp = 1.2f;
 constexpr float kDialogIn = 1.2f;
+constexpr float kShowStepAtMost = 30;
 constexpr float kCardStill = 0.5f;
 constexpr float kPanelSwap = 0.6f;
 
@@ -206,6 +209,28 @@ protected:
         player->tap("Button_1");
     }
 
+    // The show: the compere's welcome, five votes, the ranking, and the story's last picture, which ends it.
+    void playTheShow() {
+        player->tap("map_point_5");
+        ASSERT_TRUE(player->waitFor<scenes::VotingScene>(12));
+        player->wait(kGuideUp);
+        player->tap("guide_close");
+        tapWhenOffered(scenes::VotingScene::kGoOnName);
+        for (int vote = 0; vote < scenes::VotingScene::kVotes; ++vote)
+            tapWhenOffered(vote % 2 ? "Button_2" : "Button_1");
+        tapWhenOffered(scenes::VotingScene::kStoryCloseName);
+    }
+
+    // Waits until the button has grown in and takes touches, then taps it, as a child waits for it.
+    void tapWhenOffered(const std::string& name) {
+        auto offered = [&] {
+            auto* button = player->find<engine::ui::Button>(name);
+            return button && button->isTouchEnabled() && button->isVisible() && button->getScale() >= 1.0f;
+        };
+        ASSERT_TRUE(player->waitUntil(offered, kShowStepAtMost)) << name << " never offered";
+        player->tap(name);
+    }
+
     static std::size_t albumPhotos() {
         std::filesystem::path album =
             std::filesystem::path(platform::QUVInternalLibManager::getInstance()->getSDCardPath()) /
@@ -241,6 +266,12 @@ TEST_F(StoryStepsTest, TheWholeStoryPlaysByTouchFromAFreshStartOnThePackAlone) {
 
     playThePhotoBooth();
     backOnTheMap(5);
+
+    playTheShow();
+    ASSERT_TRUE(player->waitFor<scenes::MapScene>(12));
+    EXPECT_TRUE(done(6));
+    player->wait(kMapSettles);
+    EXPECT_THAT(player->loopingEffects(), IsEmpty());
 
     EXPECT_THAT(misses, IsEmpty()) << "the pack lacks files that the story loads";
     EXPECT_EQ(log.count(engine::LogLevel::Error, "Assert failed"), 0);
