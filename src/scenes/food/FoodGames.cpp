@@ -1,0 +1,416 @@
+// What every food game shares (the items sliding in, the hint, the dispatch by tag, the mouth, eating and
+// refusing) and the two games made ready in one step each: the apple is peeled by rubbing, the cone filled by
+// tipping the scoop over it.
+#include <cstdio>
+
+#include "engine/actions/Actions.h"
+#include "engine/animation/SkeletonNode.h"
+#include "engine/animation/Slot.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/CheckBox.h"
+#include "framework/audio/CMAudioUtil.h"
+#include "framework/hand/TipHand.h"
+#include "framework/helpers/CMVisibleRect.h"
+#include "framework/helpers/GameHelper.h"
+#include "scenes/food/FoodScene.h"
+#include "scribble/ScribblePercentSprite.h"
+#include "widgets/sprites/MoveSprite.h"
+
+namespace scenes {
+
+using engine::Vec2;
+using framework::CMAudioUtil;
+using framework::CMVisibleRect;
+using widgets::MoveSprite;
+
+namespace {
+constexpr const char* kEating = "chi";
+constexpr const char* kDrinking = "chi2";
+constexpr const char* kRefusing = "jujue";
+constexpr const char* kIdle = "daiji";
+constexpr const char* kAfterEating = "sound/effect/after eat.mp3";
+constexpr const char* kPourSound = "sound/food/add powder.mp3";
+const std::vector<std::string> kBabySounds{"sound/effect/baby1.mp3", "sound/effect/baby3.mp3",
+                                           "sound/effect/baby4.mp3"};
+
+const Vec2 kSlide{-700, 0};
+const Vec2 kRefusedFlight{800, 0};
+const Vec2 kRub{20, 0};
+constexpr float kPopScale = 0.2f;
+constexpr float kTipSeconds = 0.3f;
+
+constexpr const char* kAppleBody = "content/eat/apple/apple_1.png";
+constexpr const char* kPeeledApple = "content/eat/apple/apple_2.png";
+constexpr const char* kPeelBrush = "content/pen/del_empty_brush.png";
+constexpr const char* kPeelParticles = "content/eat/apple/peel.plist";
+const Vec2 kAppleStart{1020, 400};
+
+constexpr const char* kCone = "content/eat/ice/ice.png";
+constexpr const char* kFilledCone = "content/eat/ice/ice_1.png";
+constexpr const char* kScoop = "content/eat/ice/1.png";
+constexpr const char* kScoopParticles = "content/eat/ice/poursugar.plist";
+const Vec2 kConeStart{1020, 550};
+const Vec2 kConeAnchor{0.5f, 0.82f};
+const Vec2 kScoopStart{1200, 450};
+const Vec2 kScoopOverCone{100, 200};
+constexpr float kScoopTilt = -100;
+const Vec2 kScoopSpout{30, 107};
+constexpr float kScoopSpoutTurn = 110;
+
+// The peel loop is the table's, not the scene's: one at most, wherever it was started.
+unsigned peelSoundId = FoodScene::kNoSound;
+
+// What the baby does with each food at the mouth and once it has eaten it.
+enum class Leftover { Nothing, Contents, Water };
+struct Meal {
+    int tag;
+    const char* animation;
+    const char* sound;  // none for the cone
+    bool fromLeftCorner;
+    Vec2 atMouth;  // from the left corner, or from the middle, of the mouth's lower edge
+    const char* emptyPicture;
+    const char* pop;
+    Leftover leftover;
+    float leaveBy;
+};
+const Meal kMeals[] = {
+    {FoodScene::kPeeledAppleTag, kEating, "sound/eating.mp3", true, {110, 5}, "content/eat/apple/apple_3.png",
+     nullptr, Leftover::Nothing, 1000},
+    {FoodScene::kIceConeTag, kEating, nullptr, false, {0, 0}, "content/eat/ice/cup.png", "content/eat/ice/ice_2.png",
+     Leftover::Nothing, 700},
+    {FoodScene::kBowlTag, kDrinking, "sound/food/drink.mp3", false, {0, -15}, nullptr, nullptr, Leftover::Contents,
+     700},
+    {FoodScene::kBottleTag, kDrinking, "sound/food/drink.mp3", false, {0, 45}, nullptr,
+     "content/eat/milk/waterlogging.png", Leftover::Water, 700},
+};
+
+const Meal* mealOf(int tag) {
+    for (const Meal& meal : kMeals) {
+        if (meal.tag == tag) return &meal;
+    }
+    return nullptr;
+}
+
+CMAudioUtil* audio() {
+    return CMAudioUtil::getInstance();
+}
+
+engine::Action* after(float seconds, std::function<void()> call) {
+    return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(call)));
+}
+}  // namespace
+
+// --- Shared ---------------------------------------------------------------------------------------
+
+MoveSprite* FoodScene::addItem(const std::string& picture, Vec2 designPosition, int tag) {
+    MoveSprite* item = MoveSprite::create(picture);
+    if (!item) {
+        ENGINE_ERROR("no item %s", picture.c_str());
+        return nullptr;
+    }
+    CMVisibleRect::setPosition(item, designPosition);
+    item->setEnable(false);
+    item->setTouchListener(this);
+    item->setTag(tag);
+    itemLayer->addChild(item);
+    return item;
+}
+
+void FoodScene::slideIn(engine::Node* item, std::function<void()> arrived) {
+    if (!item) return;
+    auto* move = engine::MoveBy::create(kSlideSeconds, kSlide);
+    if (!arrived) {
+        item->runAction(move);
+        return;
+    }
+    item->runAction(engine::Sequence::create(move, engine::CallFunc::create(std::move(arrived))));
+}
+
+void FoodScene::slideOut(engine::Node* item, std::function<void()> gone) {
+    if (!item) return;
+    auto* move = engine::MoveBy::create(kSlideSeconds, -kSlide);
+    if (!gone) {
+        item->runAction(move);
+        return;
+    }
+    item->runAction(engine::Sequence::create(move, engine::CallFunc::create(std::move(gone))));
+}
+
+bool FoodScene::isOver(MoveSprite* item, engine::Node* target) const {
+    return item && target && target->getBoundingBox().containsPoint(item->getPosition());
+}
+
+void FoodScene::pointFrom(Vec2 from, Vec2 to, bool jumpBack) {
+    if (hintHand) hintHand->doMoveAnimation(from, to, jumpBack);
+}
+
+// To the middle of the mouth's lower edge.
+void FoodScene::pointToMouth(engine::Node* food) {
+    engine::Rect mouth = slotRect(kMouthSlot);
+    if (!food || mouth.size.width <= 0) return;
+    pointFrom(food->getPosition(), {mouth.getMidX(), mouth.getMinY()});
+}
+
+void FoodScene::hideHint() {
+    if (hintHand) hintHand->setVisible(false);
+}
+
+engine::ParticleSystem* FoodScene::addEffect(const char* file, engine::Node* parent, Vec2 position, int z) {
+    engine::ParticleSystem* particles = parent ? engine::ParticleSystem::create(file) : nullptr;
+    if (!particles) {
+        ENGINE_WARN("no particles %s", file);
+        return nullptr;
+    }
+    particles->setPosition(position);
+    parent->addChild(particles, z, 0);
+    effect = particles;
+    return particles;
+}
+
+void FoodScene::removeEffect() {
+    if (engine::ParticleSystem* particles = effect.get()) particles->removeFromParent();
+    effect = nullptr;
+}
+
+void FoodScene::stopPeelSound() {
+    if (peelSoundId == kNoSound) return;
+    audio()->stopEffectBySoundId(peelSoundId);
+    peelSoundId = kNoSound;
+}
+
+void FoodScene::touchBegan(MoveSprite*, int) {
+    hideHint();
+}
+
+void FoodScene::touchMoved(MoveSprite* sprite, int tag) {
+    switch (tag) {
+        case kApronTag:
+            putApronOn();
+            break;
+        case kBowlTag:
+        case kPeeledAppleTag:
+        case kIceConeTag:
+        case kBottleTag:
+            if (isInMouth(sprite)) eat(sprite, tag);
+            break;
+        case kCerealBoxTag:
+            if (isOver(sprite, bowl.get())) pourCornflakes();
+            break;
+        case kMilkBoxTag:
+            if (isOver(sprite, bowl.get())) pourMilk();
+            break;
+        case kSpoonTag:
+            stir();
+            break;
+        case kIceScoopTag:
+            if (isOver(sprite, iceCup.get())) fillCone();
+            break;
+        case kCapTag:
+            if (isOver(sprite, bottle.get())) closeBottle();
+            break;
+        case kKettleTag:
+            if (isOver(sprite, bottle.get())) addWater();
+            break;
+        case kPowderBoxTag:
+            if (isOver(sprite, bottle.get())) addPowder();
+            break;
+        default:
+            break;
+    }
+}
+
+void FoodScene::touchEnded(MoveSprite*, int tag) {
+    if (tag == kSpoonTag) stopStirSound();
+}
+
+// --- The mouth ------------------------------------------------------------------------------------
+
+// Each food that reaches the mouth draws once; the tabs wait until the baby has had time to answer.
+bool FoodScene::isInMouth(MoveSprite* food) {
+    if (!food || !model_) return false;
+    if (!slotRect(kMouthSlot).containsPoint(food->getPosition())) return false;
+    enableTabs(false);
+    runAction(after(kTabsOffSeconds, [this] { enableTabs(true); }));
+    if (framework::GameHelper::getInstance()->getRandNum(1, 100) > kLastRefusal) return true;
+    refuse(food);
+    return false;
+}
+
+// The tab is unselected but still remembered, so that choosing it again starts the game afresh.
+void FoodScene::refuse(MoveSprite* food) {
+    food->setTouchEnabled(false);
+    model_->setAnimation(0, kRefusing, false);
+    food->runAction(engine::MoveBy::create(kLeaveSeconds, kRefusedFlight));
+    runAction(after(kRefusalSeconds, [this] {
+        if (model_) model_->setAnimation(0, kIdle, true);
+        itemLayer->removeAllChildren();
+        unselectCurrentTab();
+    }));
+}
+
+void FoodScene::eat(MoveSprite* food, int tag) {
+    const Meal* meal = mealOf(tag);
+    engine::Slot* mouth = model_ ? model_->findSlot(kMouthSlot) : nullptr;
+    if (!meal || !mouth) return;
+    const engine::QuadCorners& corners = mouth->getCorners();
+    Vec2 edge = meal->fromLeftCorner ? corners.bottomLeft
+                                     : Vec2{(corners.bottomLeft.x + corners.bottomRight.x) / 2, corners.bottomLeft.y};
+    if (meal->sound) audio()->playEffect(meal->sound);
+    food->setTouchEnabled(false);
+    food->setPosition(edge + meal->atMouth);
+    model_->setAnimation(0, meal->animation, true);
+    engine::WeakPtr<MoveSprite> eaten(food);
+    model_->runAction(after(kEatingSeconds, [this, eaten, tag] {
+        if (MoveSprite* sprite = eaten.get()) finishEating(sprite, tag);
+    }));
+}
+
+void FoodScene::finishEating(MoveSprite* food, int tag) {
+    const Meal* meal = mealOf(tag);
+    if (!meal) return;
+    playBabySound();
+    if (model_) model_->setAnimation(0, kIdle, true);
+    audio()->playEffect(kAfterEating);
+    if (meal->emptyPicture) food->setTexture(meal->emptyPicture);
+    if (meal->leftover == Leftover::Contents) food->removeAllChildren();
+    if (meal->leftover == Leftover::Water) food->removeChildByName("water", true);
+    engine::WeakPtr<engine::Sprite> pop;
+    if (engine::Sprite* picture = meal->pop ? engine::Sprite::create(meal->pop) : nullptr) {
+        picture->setPosition(food->getPosition());
+        picture->setScale(kPopScale);
+        itemLayer->addChild(picture);
+        picture->runAction(engine::EaseBounceOut::create(engine::ScaleTo::create(kLeaveSeconds, 1.0f)));
+        pop = picture;
+    }
+    food->runAction(engine::Sequence::create(engine::MoveBy::create(kLeaveSeconds, {meal->leaveBy, 0}),
+                                             engine::CallFunc::create([this, pop] {
+                                                 if (engine::Sprite* picture = pop.get()) picture->removeFromParent();
+                                                 unselectCurrentTab();
+                                                 currentTab = nullptr;
+                                             })));
+}
+
+void FoodScene::playBabySound() {
+    audio()->playRandomEffect(kBabySounds);
+}
+
+// --- The apple --------------------------------------------------------------------------------------
+
+void FoodScene::appleGame() {
+    engine::Sprite* apple = engine::Sprite::create(kAppleBody);
+    engine::Texture2D* peeled = engine::Director::getInstance()->getTextureCache()->addImage(kPeeledApple);
+    if (!apple || !peeled) {
+        ENGINE_ERROR("no apple %s or %s", kAppleBody, kPeeledApple);
+        return;
+    }
+    CMVisibleRect::setPosition(apple, kAppleStart);
+    itemLayer->addChild(apple);
+    scribble::ScribblePercentSprite* canvas = scribble::ScribblePercentSprite::create(peeled->getContentSize());
+    if (canvas) {
+        canvas->useTarget(kPeeledApple);
+        canvas->useBrush(kPeelBrush, scribble::Scribble::Paint);
+        canvas->setPosition(Vec2{apple->getContentSize().width, apple->getContentSize().height} * 0.5f);
+        apple->addChild(canvas);
+        canvas->setPercentage(kPeeledShare);
+        engine::WeakPtr<engine::Sprite> body(apple);
+        canvas->setScribbleDone([this, body](bool done, scribble::ScribblePercentSprite*) {
+            if (engine::Sprite* sprite = body.get()) peelDone(done, sprite);
+        });
+        canvas->setTouchBegan([this, body] {
+            if (engine::Sprite* sprite = body.get()) peelStart(sprite);
+        });
+        peelCanvas = canvas;
+    }
+    slideIn(apple, [this, apple] { appleArrived(apple); });
+}
+
+void FoodScene::appleArrived(engine::Sprite* apple) {
+    if (scribble::ScribblePercentSprite* canvas = peelCanvas.get()) canvas->enable();
+    pointFrom(apple->getPosition() - kRub, apple->getPosition() + kRub, false);
+}
+
+// The canvas hears every touch that nothing above it took, from its first frame on; peeling starts only once the
+// apple has arrived, and a second finger replaces the first one's sound and shavings.
+void FoodScene::peelStart(engine::Sprite* apple) {
+    scribble::ScribblePercentSprite* canvas = peelCanvas.get();
+    if (!canvas || !canvas->isEnabled()) return;
+    stopPeelSound();
+    removeEffect();
+    addEffect(kPeelParticles, getUILayer(), apple->getPosition());
+    hideHint();
+    peelSoundId = audio()->playEffect(kPourSound, true);
+}
+
+void FoodScene::peelDone(bool done, engine::Sprite* apple) {
+    stopPeelSound();
+    removeEffect();
+    if (!done) return;
+    MoveSprite* peeled = MoveSprite::create(kPeeledApple);
+    if (peeled) {
+        peeled->setPosition(apple->getPosition());
+        peeled->savePosition();
+        peeled->setTouchListener(this);
+        itemLayer->addChild(peeled);
+        peeled->setTag(kPeeledAppleTag);
+        peeledApple = peeled;
+    }
+    apple->removeFromParent();
+    pointToMouth(peeled);
+}
+
+// --- The ice cream ---------------------------------------------------------------------------------
+
+void FoodScene::iceGame() {
+    MoveSprite* cone = addItem(kCone, kConeStart, kIceConeTag);
+    if (cone) cone->setAnchorPoint(kConeAnchor);
+    MoveSprite* scoop = addItem(kScoop, kScoopStart, kIceScoopTag);
+    iceCup = cone;
+    iceScoop = scoop;
+    slideIn(cone);
+    slideIn(scoop, [this] {
+        MoveSprite* cup = iceCup.get();
+        MoveSprite* spoon = iceScoop.get();
+        if (cup) cup->savePosition();
+        if (!spoon) return;
+        spoon->savePosition();
+        spoon->setEnable(true);
+        if (cup) pointFrom(spoon->getPosition(), cup->getPosition());
+    });
+}
+
+void FoodScene::fillCone() {
+    MoveSprite* scoop = iceScoop.get();
+    MoveSprite* cone = iceCup.get();
+    if (!scoop || !cone) return;
+    scoop->setTouchEnabled(false);
+    scoop->setPosition(cone->getPosition() + kScoopOverCone);
+    auto pour = [this, scoop] {
+        audio()->playEffect(kPourSound);
+        if (engine::ParticleSystem* particles = addEffect(kScoopParticles, scoop, kScoopSpout, 1)) {
+            particles->setRotation(kScoopSpoutTurn);
+        }
+    };
+    auto poured = [this, scoop] {
+        scoop->setRotation(0);
+        removeEffect();
+        if (MoveSprite* cup = iceCup.get()) cup->setTexture(kFilledCone);
+        slideOut(scoop, [this] {
+            MoveSprite* cup = iceCup.get();
+            if (!cup) return;
+            cup->savePosition();
+            cup->setEnable(true);
+            pointToMouth(cup);
+        });
+    };
+    scoop->runAction(engine::Sequence::create(engine::RotateBy::create(kTipSeconds, kScoopTilt),
+                                              engine::CallFunc::create(pour), engine::DelayTime::create(kPouringSeconds),
+                                              engine::CallFunc::create(poured)));
+}
+
+}  // namespace scenes
