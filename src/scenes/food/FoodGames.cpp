@@ -233,8 +233,8 @@ void FoodScene::touchEnded(MoveSprite*, int tag) {
 
 // Each food that reaches the mouth draws once; the tabs wait until the baby has had time to answer.
 bool FoodScene::isInMouth(MoveSprite* food) {
-    if (!food || !model_) return false;
-    if (!slotRect(kMouthSlot).containsPoint(food->getPosition())) return false;
+    engine::Slot* lips = model_ ? model_->findSlot(kMouthSlot) : nullptr;
+    if (!food || !lips || !lips->getCorners().toRect().containsPoint(food->getPosition())) return false;
     enableTabs(false);
     runAction(after(kTabsOffSeconds, [this] { enableTabs(true); }));
     if (framework::GameHelper::getInstance()->getRandNum(1, 100) > kLastRefusal) return true;

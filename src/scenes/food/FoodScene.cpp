@@ -249,7 +249,8 @@ void FoodScene::unselectCurrentTab() {
 }
 
 // A tap on the tab already chosen only keeps it chosen. After a refusal the tab still remembered is unselected
-// already, and choosing it again must leave it selected.
+// already, and choosing it again must leave it selected. The shavings and the peel loop belong to no item: they
+// would stay behind when the apple goes with the layer's other items.
 void FoodScene::onCheckBoxClick(engine::Ref* sender, CheckBoxEventType type) {
     auto* box = dynamic_cast<CheckBox*>(sender);
     if (!box) return;
@@ -260,6 +261,7 @@ void FoodScene::onCheckBoxClick(engine::Ref* sender, CheckBoxEventType type) {
     hideHint();
     audio()->playEffect(kTabSound);
     removeEffect();
+    stopPeelSound();
     itemLayer->removeAllChildren();
     if (currentTab.get() != box) unselectCurrentTab();
     currentTab = box;
