@@ -174,40 +174,38 @@ bool addFood() {
                  {"apron-waiting", {steps::wait(kSlid + 0.4f)}},
                  {"apron-on", {steps::wait(kSlid), apronOn()}},
                  {"refused", then(peeled, {bringToMouth(FoodScene::kPeeledAppleTag, kRefuses), steps::wait(0.5f)})}}));
+    added &= ScreenRegistry::add(
+        screen("food-apple",
+               {{"in", chosen("apple")},
+                {"peeling", then(chosen("apple"), {rubApple(24, false), steps::wait(0.1f)})},
+                {"peeled", peeled},
+                {"eating", then(peeled, {bringToMouth(FoodScene::kPeeledAppleTag, kEats), steps::wait(kChewing)})},
+                {"eaten", then(peeled, {bringToMouth(FoodScene::kPeeledAppleTag, kEats), steps::wait(3.4f)})}}));
     added &= ScreenRegistry::add(screen(
-        "food-apple",
-        {{"in", chosen("apple")},
-         {"peeling", then(chosen("apple"), {rubApple(24, false), steps::wait(0.1f)})},
-         {"peeled", peeled},
-         {"eating", then(peeled, {bringToMouth(FoodScene::kPeeledAppleTag, kEats), steps::wait(kChewing)})},
-         {"eaten", then(peeled, {bringToMouth(FoodScene::kPeeledAppleTag, kEats), steps::wait(3.4f)})}}));
+        "food-ice", {{"in", chosen("ice")},
+                     {"filling", then(chosen("ice"), {pourOnto(FoodScene::kIceConeTag, false), steps::wait(1.0f)})},
+                     {"filled", cone},
+                     {"eating", then(cone, {bringToMouth(FoodScene::kIceConeTag, kEats), steps::wait(kChewing)})},
+                     {"eaten", then(cone, {bringToMouth(FoodScene::kIceConeTag, kEats), steps::wait(3.4f)})}}));
     added &= ScreenRegistry::add(screen(
-        "food-ice",
-        {{"in", chosen("ice")},
-         {"filling", then(chosen("ice"), {pourOnto(FoodScene::kIceConeTag, false), steps::wait(1.0f)})},
-         {"filled", cone},
-         {"eating", then(cone, {bringToMouth(FoodScene::kIceConeTag, kEats), steps::wait(kChewing)})},
-         {"eaten", then(cone, {bringToMouth(FoodScene::kIceConeTag, kEats), steps::wait(3.4f)})}}));
-    added &= ScreenRegistry::add(screen(
-        "food-milk",
-        {{"in", chosen("milk")},
-         {"powder", then(chosen("milk"), {pourOnto(FoodScene::kBottleTag, false), steps::wait(1.0f)})},
-         {"water", then(chosen("milk"), {pourOnto(FoodScene::kBottleTag), steps::wait(kPoured),
-                                         pourOnto(FoodScene::kBottleTag, false), steps::wait(1.0f)})},
-         {"cap", then(bottle, {steps::wait(0.1f)})},
-         {"shaking", then(bottle, {pourOnto(FoodScene::kBottleTag), steps::wait(kSlid + 0.5f)})},
-         {"ready", capped},
-         {"drinking", then(capped, {bringToMouth(FoodScene::kBottleTag, kEats), steps::wait(kChewing)})},
-         {"drunk", then(capped, {bringToMouth(FoodScene::kBottleTag, kEats), steps::wait(3.4f)})}}));
-    added &= ScreenRegistry::add(screen(
-        "food-cornflakes",
-        {{"in", chosen("cornflakes")},
-         {"pouring", then(chosen("cornflakes"), {pourOnto(FoodScene::kBowlTag, false), steps::wait(1.0f)})},
-         {"milk", then(chosen("cornflakes"), {pourOnto(FoodScene::kBowlTag), steps::wait(kPoured),
-                                              pourOnto(FoodScene::kBowlTag, false), steps::wait(1.0f)})},
-         {"stirring", then(poured, {stir(50)})},
-         {"ready", stirred},
-         {"eating", then(stirred, {bringToMouth(FoodScene::kBowlTag, kEats), steps::wait(kChewing)})}}));
+        "food-milk", {{"in", chosen("milk")},
+                      {"powder", then(chosen("milk"), {pourOnto(FoodScene::kBottleTag, false), steps::wait(1.0f)})},
+                      {"water", then(chosen("milk"), {pourOnto(FoodScene::kBottleTag), steps::wait(kPoured),
+                                                      pourOnto(FoodScene::kBottleTag, false), steps::wait(1.0f)})},
+                      {"cap", then(bottle, {steps::wait(0.1f)})},
+                      {"shaking", then(bottle, {pourOnto(FoodScene::kBottleTag), steps::wait(kSlid + 0.5f)})},
+                      {"ready", capped},
+                      {"drinking", then(capped, {bringToMouth(FoodScene::kBottleTag, kEats), steps::wait(kChewing)})},
+                      {"drunk", then(capped, {bringToMouth(FoodScene::kBottleTag, kEats), steps::wait(3.4f)})}}));
+    added &= ScreenRegistry::add(
+        screen("food-cornflakes",
+               {{"in", chosen("cornflakes")},
+                {"pouring", then(chosen("cornflakes"), {pourOnto(FoodScene::kBowlTag, false), steps::wait(1.0f)})},
+                {"milk", then(chosen("cornflakes"), {pourOnto(FoodScene::kBowlTag), steps::wait(kPoured),
+                                                     pourOnto(FoodScene::kBowlTag, false), steps::wait(1.0f)})},
+                {"stirring", then(poured, {stir(50)})},
+                {"ready", stirred},
+                {"eating", then(stirred, {bringToMouth(FoodScene::kBowlTag, kEats), steps::wait(kChewing)})}}));
     return added;
 }
 

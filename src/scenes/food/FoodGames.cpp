@@ -80,14 +80,42 @@ struct Meal {
     float leaveBy;
 };
 const Meal kMeals[] = {
-    {FoodScene::kPeeledAppleTag, kEating, "sound/eating.mp3", true, {110, 5}, "content/eat/apple/apple_3.png",
-     nullptr, Leftover::Nothing, 1000},
-    {FoodScene::kIceConeTag, kEating, nullptr, false, {0, 0}, "content/eat/ice/cup.png", "content/eat/ice/ice_2.png",
-     Leftover::Nothing, 700},
-    {FoodScene::kBowlTag, kDrinking, "sound/food/drink.mp3", false, {0, -15}, nullptr, nullptr, Leftover::Contents,
+    {FoodScene::kPeeledAppleTag,
+     kEating,
+     "sound/eating.mp3",
+     true,
+     {110, 5},
+     "content/eat/apple/apple_3.png",
+     nullptr,
+     Leftover::Nothing,
+     1000},
+    {FoodScene::kIceConeTag,
+     kEating,
+     nullptr,
+     false,
+     {0, 0},
+     "content/eat/ice/cup.png",
+     "content/eat/ice/ice_2.png",
+     Leftover::Nothing,
      700},
-    {FoodScene::kBottleTag, kDrinking, "sound/food/drink.mp3", false, {0, 45}, nullptr,
-     "content/eat/milk/waterlogging.png", Leftover::Water, 700},
+    {FoodScene::kBowlTag,
+     kDrinking,
+     "sound/food/drink.mp3",
+     false,
+     {0, -15},
+     nullptr,
+     nullptr,
+     Leftover::Contents,
+     700},
+    {FoodScene::kBottleTag,
+     kDrinking,
+     "sound/food/drink.mp3",
+     false,
+     {0, 45},
+     nullptr,
+     "content/eat/milk/waterlogging.png",
+     Leftover::Water,
+     700},
 };
 
 const Meal* mealOf(int tag) {
@@ -408,9 +436,9 @@ void FoodScene::fillCone() {
             pointToMouth(cup);
         });
     };
-    scoop->runAction(engine::Sequence::create(engine::RotateBy::create(kTipSeconds, kScoopTilt),
-                                              engine::CallFunc::create(pour), engine::DelayTime::create(kPouringSeconds),
-                                              engine::CallFunc::create(poured)));
+    scoop->runAction(
+        engine::Sequence::create(engine::RotateBy::create(kTipSeconds, kScoopTilt), engine::CallFunc::create(pour),
+                                 engine::DelayTime::create(kPouringSeconds), engine::CallFunc::create(poured)));
 }
 
 }  // namespace scenes

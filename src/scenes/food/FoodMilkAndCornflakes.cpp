@@ -77,9 +77,8 @@ struct Part {
     const char* picture;
     int z;
 };
-const Part kBottleParts[] = {{"cap", kCap, 0},
-                             {"powder", "content/eat/milk/milk_powde_4.png", -2},
-                             {"water", "content/eat/milk/milk.png", -1}};
+const Part kBottleParts[] = {
+    {"cap", kCap, 0}, {"powder", "content/eat/milk/milk_powde_4.png", -2}, {"water", "content/eat/milk/milk.png", -1}};
 
 std::string numbered(const char* format, int n) {
     char text[96];
@@ -222,14 +221,14 @@ void FoodScene::doStir() {
     MoveSprite* target = bottle.get();
     if (!target) return;
     auto* shake = engine::MoveBy::create(kShakeSeconds, kShake);
-    target->runAction(engine::Sequence::create(
-        engine::Repeat::create(engine::Sequence::create(shake, shake->reverse()), kShakes),
-        engine::CallFunc::create([this, target] {
-            showPiece(target, "powder", false);
-            target->setEnable(true);
-            target->savePosition();
-            pointToMouth(target);
-        })));
+    target->runAction(
+        engine::Sequence::create(engine::Repeat::create(engine::Sequence::create(shake, shake->reverse()), kShakes),
+                                 engine::CallFunc::create([this, target] {
+                                     showPiece(target, "powder", false);
+                                     target->setEnable(true);
+                                     target->savePosition();
+                                     pointToMouth(target);
+                                 })));
 }
 
 // --- Cornflakes -------------------------------------------------------------------------------------

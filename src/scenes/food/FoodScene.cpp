@@ -134,7 +134,8 @@ void FoodScene::addButtonBar() {
 
 // Without the apron, or a dress to put it on, the table is ready at once: nothing else could lead on.
 void FoodScene::addApron() {
-    widgets::MoveSprite* sprite = model_ && model_->findSlot(kDressSlot) ? widgets::MoveSprite::create(kApron) : nullptr;
+    widgets::MoveSprite* sprite =
+        model_ && model_->findSlot(kDressSlot) ? widgets::MoveSprite::create(kApron) : nullptr;
     if (!sprite) {
         ENGINE_ERROR("no apron %s or no slot %s: straight to the food", kApron, kDressSlot);
         apronIsOn();

@@ -67,8 +67,8 @@ TEST_F(FoodGamesTest, EveryFoodIsEatenAtTheMouth) {
         player->wait(FoodScene::kEatingSeconds + 0.1f);
         EXPECT_EQ(babyDoes(), "daiji");
         EXPECT_EQ(timesPlayed("sound/effect/after eat.mp3", mark), 1);
-        EXPECT_THAT(babyVoicesSince(mark), ElementsAre(AnyOf("sound/effect/baby1.mp3", "sound/effect/baby3.mp3",
-                                                             "sound/effect/baby4.mp3")));
+        EXPECT_THAT(babyVoicesSince(mark),
+                    ElementsAre(AnyOf("sound/effect/baby1.mp3", "sound/effect/baby3.mp3", "sound/effect/baby4.mp3")));
         EXPECT_THAT(selectedTabs(), ElementsAre(meal.tab)) << "the tab stays until the food has gone";
         player->wait(FoodScene::kLeaveSeconds + 0.1f);
         EXPECT_THAT(selectedTabs(), IsEmpty());
@@ -119,9 +119,8 @@ TEST_F(FoodGamesTest, AShortStrokeStopsTheShavingsAndTheSound) {
     fingers->move(1, middle + engine::Vec2{10, 0});
     fingers->up(1, middle + engine::Vec2{10, 0});
     EXPECT_EQ(loops("sound/food/add powder.mp3"), 0);
-    EXPECT_FALSE(player->waitUntil([&] { return dynamic_cast<engine::ParticleSystem*>(
-                                                    food->getUILayer()->getChildByTag(0)) != nullptr; },
-                                   0.1f));
+    EXPECT_FALSE(player->waitUntil(
+        [&] { return dynamic_cast<engine::ParticleSystem*>(food->getUILayer()->getChildByTag(0)) != nullptr; }, 0.1f));
     EXPECT_TRUE(appleBody());
     EXPECT_FALSE(item(FoodScene::kPeeledAppleTag));
 }
@@ -165,7 +164,7 @@ TEST_F(FoodGamesTest, TheScoopFillsTheConeOnlyOverIt) {
     hold(scoop, middleOf(cone));
     player->wait(0.4f);
     EXPECT_TRUE(dynamic_cast<engine::ParticleSystem*>(scoop->getChildren().empty() ? nullptr
-                                                                                    : scoop->getChildren().back().get()))
+                                                                                   : scoop->getChildren().back().get()))
         << "it pours with the finger still down";
     fingers->up(1, {0, 0});
     player->wait(FoodScene::kPouringSeconds);
@@ -225,8 +224,11 @@ TEST_F(FoodGamesTest, FortyStirsAMixtureAndEightyFinishTheBowl) {
         const char* mixture;
         bool done;
     };
-    const Stage stages[] = {{1, "mixture_1", false},  {39, "mixture_1", false}, {40, "mixture_2", false},
-                            {79, "mixture_2", false}, {80, "mixture_3", true}};
+    const Stage stages[] = {{1, "mixture_1", false},
+                            {39, "mixture_1", false},
+                            {40, "mixture_2", false},
+                            {79, "mixture_2", false},
+                            {80, "mixture_3", true}};
     MoveSprite* spoon = food->getCurrentItem();
     ASSERT_TRUE(spoon);
     engine::Vec2 at = spoon->getPosition();

@@ -120,8 +120,8 @@ private:
     }
 
     void writeParticles() const {
-        for (const char* name :
-             {"content/eat/apple/peel.plist", "content/eat/ice/poursugar.plist", "content/eat/cornflakes/poursugar.plist"}) {
+        for (const char* name : {"content/eat/apple/peel.plist", "content/eat/ice/poursugar.plist",
+                                 "content/eat/cornflakes/poursugar.plist"}) {
             if (!missing(name)) continue;
             folder_.write(name, R"({"format": "particles", "version": 1, "texture": "../flake.png", )"
                                 R"("maxParticles": 20, "life": [0.5, 0.1], "startSize": [8, 2], )"
@@ -132,9 +132,9 @@ private:
     void writeSounds() const {
         for (const char* name :
              {"sound/bgm/map&feed.mp3", "sound/guide/guide feed.mp3", "sound/effect/baby1.mp3",
-              "sound/effect/baby2.mp3", "sound/effect/baby3.mp3", "sound/effect/baby4.mp3", "sound/ui/button_common2.mp3",
-              "sound/eating.mp3", "sound/food/drink.mp3", "sound/effect/after eat.mp3", "sound/food/add powder.mp3",
-              "sound/food/add water.mp3", "sound/food/stir the batter.mp3"})
+              "sound/effect/baby2.mp3", "sound/effect/baby3.mp3", "sound/effect/baby4.mp3",
+              "sound/ui/button_common2.mp3", "sound/eating.mp3", "sound/food/drink.mp3", "sound/effect/after eat.mp3",
+              "sound/food/add powder.mp3", "sound/food/add water.mp3", "sound/food/stir the batter.mp3"})
             sound(name);
     }
 

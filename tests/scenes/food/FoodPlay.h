@@ -98,9 +98,7 @@ public:
         return std::all_of(std::begin(FoodScene::kTabs), std::end(FoodScene::kTabs),
                            [&](const char* name) { return tab(name) && tab(name)->isEnabled(); });
     }
-    MoveSprite* item(int tag) const {
-        return dynamic_cast<MoveSprite*>(food->getItemLayer()->getChildByTag(tag));
-    }
+    MoveSprite* item(int tag) const { return dynamic_cast<MoveSprite*>(food->getItemLayer()->getChildByTag(tag)); }
     std::size_t itemCount() const { return food->getItemLayer()->getChildren().size(); }
     static bool shows(const engine::Sprite* sprite, const std::string& picture) {
         return sprite && sprite->getTexture() == engine::Director::getInstance()->getTextureCache()->addImage(picture);

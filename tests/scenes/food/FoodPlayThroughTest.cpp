@@ -18,7 +18,8 @@ protected:
     std::vector<std::string> complaints() const {
         std::vector<std::string> lines;
         for (const auto& line : log.lines()) {
-            if (line.level == engine::LogLevel::Error || line.level == engine::LogLevel::Warning) lines.push_back(line.text);
+            if (line.level == engine::LogLevel::Error || line.level == engine::LogLevel::Warning)
+                lines.push_back(line.text);
         }
         return lines;
     }

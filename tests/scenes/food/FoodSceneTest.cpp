@@ -66,7 +66,7 @@ TEST_F(FoodSceneTest, TheRatingQuestionComesAtEveryThirdVisitUntilThePlayerAgree
         bool agreed;
         bool asks;
     };
-    const Case cases[] = {{0, false, true}, {1, false, false}, {2, false, false}, {3, false, true},
+    const Case cases[] = {{0, false, true},  {1, false, false}, {2, false, false}, {3, false, true},
                           {4, false, false}, {6, false, true},  {3, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "counter " << c.counter << (c.agreed ? ", agreed" : ""));
