@@ -19,13 +19,16 @@
 #include "framework/helpers/CMVisibleRect.h"
 #include "framework/helpers/GameHelper.h"
 #include "scenes/food/FoodScene.h"
+#include "scenes/food/FoodSteps.h"
 #include "scribble/ScribblePercentSprite.h"
 #include "widgets/sprites/MoveSprite.h"
 
 namespace scenes {
 
 using engine::Vec2;
-using framework::CMAudioUtil;
+using food::after;
+using food::audio;
+using food::kPourSound;
 using framework::CMVisibleRect;
 using widgets::MoveSprite;
 
@@ -35,7 +38,6 @@ constexpr const char* kDrinking = "chi2";
 constexpr const char* kRefusing = "jujue";
 constexpr const char* kIdle = "daiji";
 constexpr const char* kAfterEating = "sound/effect/after eat.mp3";
-constexpr const char* kPourSound = "sound/food/add powder.mp3";
 const std::vector<std::string> kBabySounds{"sound/effect/baby1.mp3", "sound/effect/baby3.mp3",
                                            "sound/effect/baby4.mp3"};
 
@@ -43,7 +45,6 @@ const Vec2 kSlide{-700, 0};
 const Vec2 kRefusedFlight{800, 0};
 const Vec2 kRub{20, 0};
 constexpr float kPopScale = 0.2f;
-constexpr float kTipSeconds = 0.3f;
 
 constexpr const char* kAppleBody = "content/eat/apple/apple_1.png";
 constexpr const char* kPeeledApple = "content/eat/apple/apple_2.png";
@@ -125,13 +126,6 @@ const Meal* mealOf(int tag) {
     return nullptr;
 }
 
-CMAudioUtil* audio() {
-    return CMAudioUtil::getInstance();
-}
-
-engine::Action* after(float seconds, std::function<void()> call) {
-    return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(call)));
-}
 }  // namespace
 
 // --- Shared ---------------------------------------------------------------------------------------
@@ -150,24 +144,20 @@ MoveSprite* FoodScene::addItem(const std::string& picture, Vec2 designPosition, 
     return item;
 }
 
-void FoodScene::slideIn(engine::Node* item, std::function<void()> arrived) {
+void FoodScene::slideBy(engine::Node* item, Vec2 by, std::function<void()> then) {
     if (!item) return;
-    auto* move = engine::MoveBy::create(kSlideSeconds, kSlide);
-    if (!arrived) {
-        item->runAction(move);
-        return;
-    }
-    item->runAction(engine::Sequence::create(move, engine::CallFunc::create(std::move(arrived))));
+    auto* move = engine::MoveBy::create(kSlideSeconds, by);
+    item->runAction(
+        then ? static_cast<engine::Action*>(engine::Sequence::create(move, engine::CallFunc::create(std::move(then))))
+             : move);
+}
+
+void FoodScene::slideIn(engine::Node* item, std::function<void()> arrived) {
+    slideBy(item, kSlide, std::move(arrived));
 }
 
 void FoodScene::slideOut(engine::Node* item, std::function<void()> gone) {
-    if (!item) return;
-    auto* move = engine::MoveBy::create(kSlideSeconds, -kSlide);
-    if (!gone) {
-        item->runAction(move);
-        return;
-    }
-    item->runAction(engine::Sequence::create(move, engine::CallFunc::create(std::move(gone))));
+    slideBy(item, -kSlide, std::move(gone));
 }
 
 bool FoodScene::isOver(MoveSprite* item, engine::Node* target) const {
@@ -206,6 +196,25 @@ void FoodScene::removeEffect() {
     effect = nullptr;
 }
 
+void FoodScene::tipOver(MoveSprite* item, const Tipping& tipping, std::function<void()> poured) {
+    auto pour = [this, item, tipping] {
+        if (tipping.pouringPicture) item->setTexture(tipping.pouringPicture);
+        audio()->playEffect(kPourSound);
+        if (engine::ParticleSystem* particles = addEffect(tipping.particles, item, tipping.spout, 1)) {
+            particles->setRotation(tipping.spoutTurn);
+        }
+    };
+    auto righted = [this, item, tipping, poured = std::move(poured)] {
+        item->setRotation(0);
+        removeEffect();
+        if (tipping.restPicture) item->setTexture(tipping.restPicture);
+        poured();
+    };
+    item->runAction(engine::Sequence::create(engine::RotateBy::create(food::kTipSeconds, tipping.tilt),
+                                             engine::CallFunc::create(pour), engine::DelayTime::create(kPouringSeconds),
+                                             engine::CallFunc::create(righted)));
+}
+
 void FoodScene::stopPeelSound() {
     if (peelSoundId == kNoSound) return;
     audio()->stopEffectBySoundId(peelSoundId);
@@ -216,40 +225,31 @@ void FoodScene::touchBegan(MoveSprite*, int) {
     hideHint();
 }
 
+// The dispatch by tag: the apron onto the dress, a food to the mouth, the spoon on every move, and the rest onto
+// the item each is poured or put on.
 void FoodScene::touchMoved(MoveSprite* sprite, int tag) {
-    switch (tag) {
-        case kApronTag:
-            putApronOn();
-            break;
-        case kBowlTag:
-        case kPeeledAppleTag:
-        case kIceConeTag:
-        case kBottleTag:
-            if (isInMouth(sprite)) eat(sprite, tag);
-            break;
-        case kCerealBoxTag:
-            if (isOver(sprite, bowl.get())) pourCornflakes();
-            break;
-        case kMilkBoxTag:
-            if (isOver(sprite, bowl.get())) pourMilk();
-            break;
-        case kSpoonTag:
-            stir();
-            break;
-        case kIceScoopTag:
-            if (isOver(sprite, iceCup.get())) fillCone();
-            break;
-        case kCapTag:
-            if (isOver(sprite, bottle.get())) closeBottle();
-            break;
-        case kKettleTag:
-            if (isOver(sprite, bottle.get())) addWater();
-            break;
-        case kPowderBoxTag:
-            if (isOver(sprite, bottle.get())) addPowder();
-            break;
-        default:
-            break;
+    struct Drop {
+        int tag;
+        engine::WeakPtr<MoveSprite> FoodScene::*target;
+        void (FoodScene::*action)();
+    };
+    static const Drop kDrops[] = {
+        {kCerealBoxTag, &FoodScene::bowl, &FoodScene::pourCornflakes},
+        {kMilkBoxTag, &FoodScene::bowl, &FoodScene::pourMilk},
+        {kIceScoopTag, &FoodScene::iceCup, &FoodScene::fillCone},
+        {kCapTag, &FoodScene::bottle, &FoodScene::closeBottle},
+        {kKettleTag, &FoodScene::bottle, &FoodScene::addWater},
+        {kPowderBoxTag, &FoodScene::bottle, &FoodScene::addPowder},
+    };
+    if (tag == kApronTag) {
+        putApronOn();
+    } else if (tag == kSpoonTag) {
+        stir();
+    } else if (mealOf(tag)) {
+        if (isInMouth(sprite)) eat(sprite, tag);
+    }
+    for (const Drop& drop : kDrops) {
+        if (drop.tag == tag && isOver(sprite, (this->*drop.target).get())) (this->*drop.action)();
     }
 }
 
@@ -413,20 +413,13 @@ void FoodScene::iceGame() {
 }
 
 void FoodScene::fillCone() {
+    static const Tipping kScoopOverTheCone{kScoopTilt, nullptr, nullptr, kScoopParticles, kScoopSpout, kScoopSpoutTurn};
     MoveSprite* scoop = iceScoop.get();
     MoveSprite* cone = iceCup.get();
     if (!scoop || !cone) return;
     scoop->setTouchEnabled(false);
     scoop->setPosition(cone->getPosition() + kScoopOverCone);
-    auto pour = [this, scoop] {
-        audio()->playEffect(kPourSound);
-        if (engine::ParticleSystem* particles = addEffect(kScoopParticles, scoop, kScoopSpout, 1)) {
-            particles->setRotation(kScoopSpoutTurn);
-        }
-    };
-    auto poured = [this, scoop] {
-        scoop->setRotation(0);
-        removeEffect();
+    tipOver(scoop, kScoopOverTheCone, [this, scoop] {
         if (MoveSprite* cup = iceCup.get()) cup->setTexture(kFilledCone);
         slideOut(scoop, [this] {
             MoveSprite* cup = iceCup.get();
@@ -435,10 +428,7 @@ void FoodScene::fillCone() {
             cup->setEnable(true);
             pointToMouth(cup);
         });
-    };
-    scoop->runAction(
-        engine::Sequence::create(engine::RotateBy::create(kTipSeconds, kScoopTilt), engine::CallFunc::create(pour),
-                                 engine::DelayTime::create(kPouringSeconds), engine::CallFunc::create(poured)));
+    });
 }
 
 }  // namespace scenes

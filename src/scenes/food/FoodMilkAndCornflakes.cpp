@@ -12,21 +12,21 @@
 #include "framework/audio/CMAudioUtil.h"
 #include "framework/helpers/CMVisibleRect.h"
 #include "scenes/food/FoodScene.h"
+#include "scenes/food/FoodSteps.h"
 #include "widgets/sprites/MoveSprite.h"
 
 namespace scenes {
 
 using engine::Vec2;
-using framework::CMAudioUtil;
+using food::after;
+using food::audio;
 using framework::CMVisibleRect;
 using widgets::MoveSprite;
 
 namespace {
-constexpr const char* kPourSound = "sound/food/add powder.mp3";
 constexpr const char* kWaterSound = "sound/food/add water.mp3";
 constexpr const char* kStirSound = "sound/food/stir the batter.mp3";
 constexpr float kFrameSeconds = 0.1f;
-constexpr float kTipSeconds = 0.3f;
 
 constexpr const char* kBottle = "content/eat/milk/milk_bottle.png";
 constexpr const char* kPowderBox = "content/eat/milk/milk_powder.png";
@@ -86,10 +86,6 @@ std::string numbered(const char* format, int n) {
     return text;
 }
 
-CMAudioUtil* audio() {
-    return CMAudioUtil::getInstance();
-}
-
 engine::Vec2 middleOf(engine::Node* node) {
     return Vec2{node->getContentSize().width, node->getContentSize().height} * 0.5f;
 }
@@ -112,19 +108,6 @@ void showPiece(engine::Node* parent, const char* name, bool shown) {
     if (engine::Node* piece = parent ? parent->getChildByName(name) : nullptr) piece->setVisible(shown);
 }
 
-// A stream poured from a box: its first frame, looped through the given ones.
-void addStream(engine::Node* box, const char* format, std::initializer_list<int> frames) {
-    engine::Sprite* stream = addPiece(box, numbered(format, *frames.begin()).c_str(), 0, true);
-    if (!stream) return;
-    std::vector<std::string> paths;
-    for (int n : frames) paths.push_back(numbered(format, n));
-    stream->runAction(engine::RepeatForever::create(
-        engine::Animate::create(engine::Animation::createWithFiles(paths, kFrameSeconds))));
-}
-
-engine::Action* after(float seconds, std::function<void()> call) {
-    return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(call)));
-}
 }  // namespace
 
 // The current item, gone off to the right, comes back in its next role and is pointed at its target.
@@ -139,6 +122,30 @@ void FoodScene::slideBackInAs(const char* picture, int tag, Vec2 designPosition,
         item->setTouchEnabled(true);
         if (MoveSprite* at = aim.get()) pointFrom(item->getPosition(), at->getPosition());
     });
+}
+
+void FoodScene::pourInto(MoveSprite* target, const Pouring& pouring, std::function<void()> filled,
+                         std::function<void()> gone) {
+    MoveSprite* box = currentItem.get();
+    if (!box || !target) return;
+    box->setTexture(pouring.pouringPicture);
+    box->setTouchEnabled(false);
+    box->setPosition(target->getPosition() + pouring.over);
+    const std::string first = pouring.frames.empty() ? pouring.stream : numbered(pouring.stream, pouring.frames[0]);
+    if (engine::Sprite* stream = addPiece(box, first.c_str(), 0, true); stream && !pouring.frames.empty()) {
+        std::vector<std::string> paths;
+        for (int n : pouring.frames) paths.push_back(numbered(pouring.stream, n));
+        stream->runAction(engine::RepeatForever::create(
+            engine::Animate::create(engine::Animation::createWithFiles(paths, kFrameSeconds))));
+    }
+    audio()->playEffect(pouring.sound);
+    box->runAction(after(kPouringSeconds,
+                         [this, box, rest = pouring.restPicture, filled = std::move(filled), gone = std::move(gone)] {
+                             box->removeAllChildren();
+                             box->setTexture(rest);
+                             filled();
+                             slideOut(box, gone);
+                         }));
 }
 
 // --- Milk -------------------------------------------------------------------------------------------
@@ -163,20 +170,10 @@ void FoodScene::milkGame() {
 }
 
 void FoodScene::addPowder() {
-    MoveSprite* box = currentItem.get();
-    MoveSprite* target = bottle.get();
-    if (!box || !target) return;
-    box->setTexture(kPowderBoxPouring);
-    box->setTouchEnabled(false);
-    box->setPosition(target->getPosition() + kPowderOverBottle);
-    addStream(box, kPowderStream, {2, 3});
-    audio()->playEffect(kPourSound);
-    box->runAction(after(kPouringSeconds, [this, box] {
-        box->setTexture(kPowderBox);
-        box->removeAllChildren();
-        showPiece(bottle.get(), "powder", true);
-        slideOut(box, [this] { changeToKettle(); });
-    }));
+    static const Pouring kPowder{kPowderBoxPouring, kPowderBox, kPowderOverBottle,
+                                 kPowderStream,     {2, 3},     food::kPourSound};
+    pourInto(
+        bottle.get(), kPowder, [this] { showPiece(bottle.get(), "powder", true); }, [this] { changeToKettle(); });
 }
 
 void FoodScene::changeToKettle() {
@@ -184,20 +181,9 @@ void FoodScene::changeToKettle() {
 }
 
 void FoodScene::addWater() {
-    MoveSprite* kettle = currentItem.get();
-    MoveSprite* target = bottle.get();
-    if (!kettle || !target) return;
-    kettle->setTexture(kKettlePouring);
-    kettle->setTouchEnabled(false);
-    kettle->setPosition(target->getPosition() + kKettleOverBottle);
-    addPiece(kettle, kWaterStream, 0, true);
-    audio()->playEffect(kWaterSound);
-    kettle->runAction(after(kPouringSeconds, [this, kettle] {
-        kettle->removeAllChildren();
-        kettle->setTexture(kKettle);
-        showPiece(bottle.get(), "water", true);
-        slideOut(kettle, [this] { changeToCap(); });
-    }));
+    static const Pouring kWater{kKettlePouring, kKettle, kKettleOverBottle, kWaterStream, {}, kWaterSound};
+    pourInto(
+        bottle.get(), kWater, [this] { showPiece(bottle.get(), "water", true); }, [this] { changeToCap(); });
 }
 
 void FoodScene::changeToCap() {
@@ -254,28 +240,17 @@ void FoodScene::cornGame() {
 }
 
 void FoodScene::pourCornflakes() {
+    static const Tipping kCereal{kCerealTilt,      kCerealBoxPouring, kCerealBox,
+                                 kCerealParticles, kCerealSpout,      kCerealSpoutTurn};
     MoveSprite* box = currentItem.get();
     MoveSprite* target = bowl.get();
     if (!box || !target) return;
     box->setTouchEnabled(false);
     box->setPosition(target->getPosition() + kCerealOverBowl);
-    auto pour = [this, box] {
-        box->setTexture(kCerealBoxPouring);
-        audio()->playEffect(kPourSound);
-        if (engine::ParticleSystem* particles = addEffect(kCerealParticles, box, kCerealSpout, 1)) {
-            particles->setRotation(kCerealSpoutTurn);
-        }
-    };
-    auto poured = [this, box] {
-        box->setRotation(0);
-        removeEffect();
-        box->setTexture(kCerealBox);
+    tipOver(box, kCereal, [this, box] {
         showPiece(bowl.get(), "in", true);
         slideOut(box, [this] { changeToMilk(); });
-    };
-    box->runAction(engine::Sequence::create(engine::RotateBy::create(kTipSeconds, kCerealTilt),
-                                            engine::CallFunc::create(pour), engine::DelayTime::create(kPouringSeconds),
-                                            engine::CallFunc::create(poured)));
+    });
 }
 
 void FoodScene::changeToMilk() {
@@ -283,22 +258,15 @@ void FoodScene::changeToMilk() {
 }
 
 void FoodScene::pourMilk() {
-    MoveSprite* box = currentItem.get();
-    MoveSprite* target = bowl.get();
-    if (!box || !target) return;
-    box->setTouchEnabled(false);
-    box->setPosition(target->getPosition() + kMilkOverBowl);
-    box->setTexture(kMilkBoxPouring);
-    addStream(box, kMilkStream, {0, 1, 2});
-    audio()->playEffect(kWaterSound);
-    box->runAction(after(kPouringSeconds, [this, box] {
-        box->removeAllChildren();
-        box->setTexture(kMilkBox);
-        if (auto* contents = bowl ? bowl->getChildByName<engine::Sprite>("in") : nullptr) {
-            contents->setTexture(numbered(kMixture, 1));
-        }
-        slideOut(box, [this] { pourEnd(); });
-    }));
+    static const Pouring kMilk{kMilkBoxPouring, kMilkBox, kMilkOverBowl, kMilkStream, {0, 1, 2}, kWaterSound};
+    pourInto(
+        bowl.get(), kMilk,
+        [this] {
+            if (auto* contents = bowl ? bowl->getChildByName<engine::Sprite>("in") : nullptr) {
+                contents->setTexture(numbered(kMixture, 1));
+            }
+        },
+        [this] { pourEnd(); });
 }
 
 // The spoon may go anywhere in the bowl and stays where it is let go.

@@ -20,6 +20,7 @@
 #include "platform/ads/AdsManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/system/QUVInternalLibManager.h"
+#include "scenes/food/FoodSteps.h"
 #include "state/GameData.h"
 #include "widgets/sprites/MoveSprite.h"
 
@@ -28,8 +29,8 @@ namespace scenes {
 using engine::Vec2;
 using engine::ui::CheckBox;
 using engine::ui::CheckBoxEventType;
+using food::audio;
 using framework::BorderType;
-using framework::CMAudioUtil;
 using framework::CMVisibleRect;
 
 namespace {
@@ -67,10 +68,6 @@ std::string withModelNumber(const char* format) {
     char text[128];
     std::snprintf(text, sizeof text, format, state::GameData::getInstance()->getModelId() + 1);
     return text;
-}
-
-CMAudioUtil* audio() {
-    return CMAudioUtil::getInstance();
 }
 }  // namespace
 

@@ -139,6 +139,7 @@ private:
 
     // --- Shared by the games (FoodGames.cpp) ---------------------------------------------------
     widgets::MoveSprite* addItem(const std::string& picture, engine::Vec2 designPosition, int tag);
+    void slideBy(engine::Node* item, engine::Vec2 by, std::function<void()> then);
     void slideIn(engine::Node* item, std::function<void()> arrived = {});
     void slideOut(engine::Node* item, std::function<void()> gone = {});
     bool isOver(widgets::MoveSprite* item, engine::Node* target) const;
@@ -149,6 +150,13 @@ private:
     void finishEating(widgets::MoveSprite* food, int tag);
     void refuse(widgets::MoveSprite* food);
     void removeEffect();
+    // Tips the item over its target, pours its particles for a while and rights it again, then `poured`.
+    struct Tipping;
+    void tipOver(widgets::MoveSprite* item, const Tipping& tipping, std::function<void()> poured);
+    // Holds the current item over the target pouring its stream for a while, then `filled` and off it goes.
+    struct Pouring;
+    void pourInto(widgets::MoveSprite* target, const Pouring& pouring, std::function<void()> filled,
+                  std::function<void()> gone);
     engine::ParticleSystem* addEffect(const char* file, engine::Node* parent, engine::Vec2 position, int z = 0);
     void stopPeelSound();
 

@@ -207,14 +207,9 @@ TEST_F(FoodGamesTest, TheBottleFillsStepByStepAndGoesToTheMouthCapped) {
 }
 
 TEST_F(FoodGamesTest, FortyStirsAMixtureAndEightyFinishTheBowl) {
-    choose("cornflakes");
-    player->wait(kSlid);
+    pourTheBowl();
     MoveSprite* bowl = item(FoodScene::kBowlTag);
     ASSERT_TRUE(bowl);
-    for (int pour = 0; pour < 2; ++pour) {
-        bring(food->getCurrentItem(), middleOf(bowl));
-        player->wait(FoodScene::kPouringSeconds + 0.3f + 2 * kSlid);
-    }
     auto* contents = bowl->getChildByName<engine::Sprite>("in");
     ASSERT_TRUE(contents);
     EXPECT_TRUE(contents->isVisible());
@@ -254,12 +249,7 @@ TEST_F(FoodGamesTest, FortyStirsAMixtureAndEightyFinishTheBowl) {
 }
 
 TEST_F(FoodGamesTest, LiftingTheSpoonStopsTheStirringSound) {
-    choose("cornflakes");
-    player->wait(kSlid);
-    for (int pour = 0; pour < 2; ++pour) {
-        bring(food->getCurrentItem(), middleOf(item(FoodScene::kBowlTag)));
-        player->wait(FoodScene::kPouringSeconds + 0.3f + 2 * kSlid);
-    }
+    pourTheBowl();
     std::size_t mark = player->soundsPlayed().size();
     stir(10);
     EXPECT_EQ(timesPlayed("sound/food/stir the batter.mp3", mark), 1);
@@ -269,18 +259,10 @@ TEST_F(FoodGamesTest, LiftingTheSpoonStopsTheStirringSound) {
 // Stirring left for another tab goes on counting: 50 moves, then the next bowl is done after 30 more, with no
 // first-move sound and straight from the first mixture to the third.
 TEST_F(FoodGamesTest, AnInterruptedStirringCarriesOver) {
-    auto pourBoth = [&] {
-        choose("cornflakes");
-        player->wait(kSlid);
-        for (int pour = 0; pour < 2; ++pour) {
-            bring(food->getCurrentItem(), middleOf(item(FoodScene::kBowlTag)));
-            player->wait(FoodScene::kPouringSeconds + 0.3f + 2 * kSlid);
-        }
-    };
-    pourBoth();
+    pourTheBowl();
     stir(50);
     choose("milk");
-    pourBoth();
+    pourTheBowl();
     MoveSprite* bowl = item(FoodScene::kBowlTag);
     auto* contents = bowl->getChildByName<engine::Sprite>("in");
     ASSERT_TRUE(contents);

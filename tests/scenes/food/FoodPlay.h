@@ -207,13 +207,17 @@ public:
         }
         return item(FoodScene::kBottleTag);
     }
-    MoveSprite* readyCornflakes() {
+    // The cereal and the milk in the bowl, the spoon come.
+    void pourTheBowl() {
         choose("cornflakes");
         player->wait(kSlid);
         for (int pour = 0; pour < 2; ++pour) {
             bring(food->getCurrentItem(), middleOf(item(FoodScene::kBowlTag)));
             player->wait(FoodScene::kPouringSeconds + 0.3f + 2 * kSlid);
         }
+    }
+    MoveSprite* readyCornflakes() {
+        pourTheBowl();
         stir(2 * FoodScene::kMovesPerMixture);
         player->wait(kSlid);
         return item(FoodScene::kBowlTag);
