@@ -91,13 +91,22 @@ Step pourOnto(int targetTag, bool release = true) {
     };
 }
 
+Step scoopOntoCone(bool release = true) {
+    return [release](support::Player& player) {
+        MoveSprite* cone = item(player, FoodScene::kIceConeTag);
+        if (cone) bring(player, item(player, FoodScene::kIceScoopTag), middleOf(cone), release);
+    };
+}
+
 Step bringToMouth(int tag, int draw) {
     return [tag, draw](support::Player& player) {
         FoodScene* food = table(player);
         if (!food) return;
         for (long seed = 1;; ++seed) {
             srand48(seed);
-            if (1 + lrand48() % 100 == draw) break;
+            if (1 + lrand48() % 100 != draw) continue;
+            srand48(seed);
+            break;
         }
         engine::Rect mouth = food->slotRect(FoodScene::kMouthSlot);
         bring(player, item(player, tag), {mouth.getMidX(), mouth.getMidY()});
@@ -161,7 +170,7 @@ Screen screen(const std::string& name, std::vector<ScreenState> states) {
 
 bool addFood() {
     std::vector<Step> peeled = then(chosen("apple"), {rubApple(kRubRows, true), steps::wait(0.2f)});
-    std::vector<Step> cone = then(chosen("ice"), {pourOnto(FoodScene::kIceConeTag), steps::wait(kPoured)});
+    std::vector<Step> cone = then(chosen("ice"), {scoopOntoCone(), steps::wait(kPoured)});
     std::vector<Step> poured = then(chosen("cornflakes"), {pourOnto(FoodScene::kBowlTag), steps::wait(kPoured),
                                                            pourOnto(FoodScene::kBowlTag), steps::wait(kPoured)});
     std::vector<Step> bottle = then(chosen("milk"), {pourOnto(FoodScene::kBottleTag), steps::wait(kPoured),
@@ -183,7 +192,7 @@ bool addFood() {
                 {"eaten", then(peeled, {bringToMouth(FoodScene::kPeeledAppleTag, kEats), steps::wait(3.4f)})}}));
     added &= ScreenRegistry::add(screen(
         "food-ice", {{"in", chosen("ice")},
-                     {"filling", then(chosen("ice"), {pourOnto(FoodScene::kIceConeTag, false), steps::wait(1.0f)})},
+                     {"filling", then(chosen("ice"), {scoopOntoCone(false), steps::wait(1.0f)})},
                      {"filled", cone},
                      {"eating", then(cone, {bringToMouth(FoodScene::kIceConeTag, kEats), steps::wait(kChewing)})},
                      {"eaten", then(cone, {bringToMouth(FoodScene::kIceConeTag, kEats), steps::wait(3.4f)})}}));
