@@ -178,6 +178,8 @@ bool addFood() {
     std::vector<Step> capped = then(bottle, {pourOnto(FoodScene::kBottleTag), steps::wait(kSlid + 1.6f)});
     std::vector<Step> stirred = then(poured, {stir(2 * FoodScene::kMovesPerMixture), steps::wait(kSlid)});
     constexpr float kChewing = 1.0f;
+    // Eaten, gone off to the right, and the tabs back.
+    constexpr float kSettled = FoodScene::kTabsOffSeconds + 0.5f;
     bool added = ScreenRegistry::add(screen(
         "food", {{"apron-coming", {steps::wait(0.3f)}},
                  {"apron-waiting", {steps::wait(kSlid + 0.4f)}},
@@ -189,13 +191,13 @@ bool addFood() {
                 {"peeling", then(chosen("apple"), {rubApple(24, false), steps::wait(0.1f)})},
                 {"peeled", peeled},
                 {"eating", then(peeled, {bringToMouth(FoodScene::kPeeledAppleTag, kEats), steps::wait(kChewing)})},
-                {"eaten", then(peeled, {bringToMouth(FoodScene::kPeeledAppleTag, kEats), steps::wait(3.4f)})}}));
+                {"eaten", then(peeled, {bringToMouth(FoodScene::kPeeledAppleTag, kEats), steps::wait(kSettled)})}}));
     added &= ScreenRegistry::add(screen(
         "food-ice", {{"in", chosen("ice")},
                      {"filling", then(chosen("ice"), {scoopOntoCone(false), steps::wait(1.0f)})},
                      {"filled", cone},
                      {"eating", then(cone, {bringToMouth(FoodScene::kIceConeTag, kEats), steps::wait(kChewing)})},
-                     {"eaten", then(cone, {bringToMouth(FoodScene::kIceConeTag, kEats), steps::wait(3.4f)})}}));
+                     {"eaten", then(cone, {bringToMouth(FoodScene::kIceConeTag, kEats), steps::wait(kSettled)})}}));
     added &= ScreenRegistry::add(screen(
         "food-milk", {{"in", chosen("milk")},
                       {"powder", then(chosen("milk"), {pourOnto(FoodScene::kBottleTag, false), steps::wait(1.0f)})},
@@ -205,7 +207,7 @@ bool addFood() {
                       {"shaking", then(bottle, {pourOnto(FoodScene::kBottleTag), steps::wait(kSlid + 0.5f)})},
                       {"ready", capped},
                       {"drinking", then(capped, {bringToMouth(FoodScene::kBottleTag, kEats), steps::wait(kChewing)})},
-                      {"drunk", then(capped, {bringToMouth(FoodScene::kBottleTag, kEats), steps::wait(3.4f)})}}));
+                      {"drunk", then(capped, {bringToMouth(FoodScene::kBottleTag, kEats), steps::wait(kSettled)})}}));
     added &= ScreenRegistry::add(
         screen("food-cornflakes",
                {{"in", chosen("cornflakes")},
