@@ -80,43 +80,17 @@ struct Meal {
     Leftover leftover;
     float leaveBy;
 };
+constexpr const char* kMunching = "sound/eating.mp3";
+constexpr const char* kDrinkingSound = "sound/food/drink.mp3";
+constexpr const char* kAppleCore = "content/eat/apple/apple_3.png";
+constexpr const char* kEmptyCup = "content/eat/ice/cup.png";
+constexpr const char* kIcePop = "content/eat/ice/ice_2.png";
+constexpr const char* kMilkPop = "content/eat/milk/waterlogging.png";
 const Meal kMeals[] = {
-    {FoodScene::kPeeledAppleTag,
-     kEating,
-     "sound/eating.mp3",
-     true,
-     {110, 5},
-     "content/eat/apple/apple_3.png",
-     nullptr,
-     Leftover::Nothing,
-     1000},
-    {FoodScene::kIceConeTag,
-     kEating,
-     nullptr,
-     false,
-     {0, 0},
-     "content/eat/ice/cup.png",
-     "content/eat/ice/ice_2.png",
-     Leftover::Nothing,
-     700},
-    {FoodScene::kBowlTag,
-     kDrinking,
-     "sound/food/drink.mp3",
-     false,
-     {0, -15},
-     nullptr,
-     nullptr,
-     Leftover::Contents,
-     700},
-    {FoodScene::kBottleTag,
-     kDrinking,
-     "sound/food/drink.mp3",
-     false,
-     {0, 45},
-     nullptr,
-     "content/eat/milk/waterlogging.png",
-     Leftover::Water,
-     700},
+    {FoodScene::kPeeledAppleTag, kEating, kMunching, true, {110, 5}, kAppleCore, nullptr, Leftover::Nothing, 1000},
+    {FoodScene::kIceConeTag, kEating, nullptr, false, {0, 0}, kEmptyCup, kIcePop, Leftover::Nothing, 700},
+    {FoodScene::kBowlTag, kDrinking, kDrinkingSound, false, {0, -15}, nullptr, nullptr, Leftover::Contents, 700},
+    {FoodScene::kBottleTag, kDrinking, kDrinkingSound, false, {0, 45}, nullptr, kMilkPop, Leftover::Water, 700},
 };
 
 const Meal* mealOf(int tag) {
