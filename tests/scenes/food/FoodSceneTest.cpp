@@ -106,6 +106,19 @@ TEST_F(FoodSceneTest, AnApronLetGoElsewhereSpringsBackHome) {
     EXPECT_FALSE(nextShown());
 }
 
+TEST_F(FoodSceneTest, NextGoesToTheMapThroughTheLoadingScreen) {
+    navigation::RouteTable::set(navigation::Route::Map, [] {
+        engine::Scene* map = engine::Scene::create();
+        engine::Node* marker = engine::Node::create();
+        marker->setName("the map");
+        map->addChild(marker);
+        return map;
+    });
+    putApronOn();
+    player->tap("btn_next");
+    EXPECT_TRUE(player->waitUntil([&] { return player->find("the map") != nullptr; }));
+}
+
 TEST_F(FoodSceneTest, TheBackKeyDoesNothing) {
     player->pressBack();
     player->wait(1);
