@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Widget.h"
 #include "framework/dialogs/PopDialog.h"
+#include "framework/hand/TipHand.h"
 #include "navigation/UIButtonLayer.h"
 #include "support/TempFolder.h"
 
@@ -33,6 +34,12 @@ protected:
         }
         return true;
     }
+    static framework::TipHand* handOf(engine::Node* layer) {
+        for (const auto& child : layer->getChildren()) {
+            if (auto* hand = dynamic_cast<framework::TipHand*>(child.get())) return hand;
+        }
+        return nullptr;
+    }
     template <typename T>
     static bool holds(engine::Node* node) {
         if (dynamic_cast<T*>(node)) return true;
@@ -57,6 +64,15 @@ TEST_F(FoodSceneTest, TheTableOpensWithItsTuneTheVoicesAndTheApronSlidingIn) {
     EXPECT_TRUE(sprite->isEnable());
     EXPECT_FALSE(nextShown());
     EXPECT_FALSE(tabsOnScreen()) << "the layout waits at its first frame until the apron is on";
+    framework::TipHand* hand = handOf(food->getUILayer());
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(hand->isVisible());
+    EXPECT_TRUE(player->waitUntil(
+        [&] {
+            return hand->getPosition().distance({320, 520}) < 15;
+        },
+        framework::TipHand::kMoveSeconds))
+        << "the hand shows the way from the apron to the baby";
 }
 
 // Unlike the map, the table asks at a counter of 0 too.
