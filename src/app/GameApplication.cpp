@@ -16,6 +16,7 @@
 #include "navigation/loading/SceneController.h"
 #include "platform/ads/AdsManager.h"
 #include "scenes/dress/DressUpScene.h"
+#include "scenes/food/FoodScene.h"
 #include "scenes/hair/HairScene.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/makeup/MakeUpScene.h"
@@ -47,6 +48,7 @@ void GameApplication::fillRoutes() {
     RouteTable::set(Route::Dress, scenes::DressUpScene::scene);
     RouteTable::set(Route::Photo, scenes::PhotoScene::scene);
     RouteTable::set(Route::Vote, scenes::VotingScene::scene);
+    RouteTable::set(Route::Food, scenes::FoodScene::scene);
 }
 
 void GameApplication::useGameSearchPaths() {
