@@ -18,6 +18,7 @@
 #include "scenes/dress/DressUpScene.h"
 #include "scenes/hair/HairScene.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/knit/KnitScene.h"
 #include "scenes/makeup/MakeUpScene.h"
 #include "scenes/map/MapScene.h"
 #include "scenes/photo/PhotoScene.h"
@@ -45,6 +46,7 @@ void GameApplication::fillRoutes() {
     RouteTable::set(Route::Hair, scenes::HairScene::scene);
     RouteTable::set(Route::Dress, scenes::DressUpScene::scene);
     RouteTable::set(Route::Photo, scenes::PhotoScene::scene);
+    RouteTable::set(Route::Knit, scenes::KnitScene::scene);
 }
 
 void GameApplication::useGameSearchPaths() {
