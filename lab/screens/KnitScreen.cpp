@@ -69,8 +69,8 @@ std::vector<Step> design(const std::vector<std::pair<const char*, long>>& picks,
     return steps;
 }
 
-const std::vector<std::pair<const char*, long>> kFinished = {
-    {"shape", 2}, {"collar", 1}, {"color", 7}, {"zipper", 2}, {"rivet", 2}, {"stamp", 3}, {"belt", 1}};
+const std::vector<std::pair<const char*, long>> kFinished = {{"shape", 2}, {"collar", 1}, {"color", 7}, {"zipper", 2},
+                                                             {"rivet", 2}, {"stamp", 3},  {"belt", 1}};
 
 bool addKnit() {
     std::vector<ScreenState> states = {
@@ -91,8 +91,7 @@ bool addKnit() {
         colours.push_back({"colour-" + std::to_string(colour) + "-shape-" + std::to_string(shape),
                            design({{"shape", shape}, {"color", colour}}, kSettled)});
     }
-    bool knitColours =
-        ScreenRegistry::add({"knit-colours", [] { return buildKnit(kGuideVisit); }, std::move(colours)});
+    bool knitColours = ScreenRegistry::add({"knit-colours", [] { return buildKnit(kGuideVisit); }, std::move(colours)});
 
     // The first visit: the rating question, a no to it, and the guide that follows.
     std::vector<Step> declined = {steps::wait(kEntrance), steps::tap("btn_notnow")};

@@ -15,8 +15,8 @@ engine::Ptr<engine::Texture2D> HairColorManager::getTexureForHighlight(const std
     return recoloured(file, highlights, static_cast<long>(index) - 1);
 }
 
-engine::Ptr<engine::Texture2D> HairColorManager::recoloured(const std::string& file,
-                                                            const std::vector<hsvData>& table, long entry) const {
+engine::Ptr<engine::Texture2D> HairColorManager::recoloured(const std::string& file, const std::vector<hsvData>& table,
+                                                            long entry) const {
     if (entry < 0 || entry >= static_cast<long>(table.size())) {
         ENGINE_ERROR("no colour %ld for %s", entry, file.c_str());
         return nullptr;

@@ -38,7 +38,7 @@ private:
     engine::Ptr<engine::Texture2D> recoloured(const std::string& file, const std::vector<hsvData>& table,
                                               long entry) const;
 
-    std::vector<hsvData> colours = {{0, 0, 100},    {0, 100, 0},   {71, 7, 18},   {31, 100, 21},
+    std::vector<hsvData> colours = {{0, 0, 100},      {0, 100, 0},   {71, 7, 18},    {31, 100, 21},
                                     {-116, -48, -16}, {173, 46, 56}, {-17, 100, 39}, {-96, 31, 61}};
     std::vector<hsvData> highlights = {{-28, 0, 0}, {-103, -34, 0}, {43, -23, 0}, {165, 15, 0}, {-66, 55, 0}};
 };

@@ -383,9 +383,8 @@ void KnitScene::hideDetailPanel(std::function<void()>) {
 // The jacket alone on a transparent picture; the stencil buffer keeps the stamp and the rivets clipped there too.
 void KnitScene::saveKnit() {
     if (!knit) return;
-    engine::RenderTexture* canvas =
-        engine::RenderTexture::create(kSavedWidth, kSavedHeight, engine::Texture2D::PixelFormat::RGBA8888,
-                                      engine::RenderTexture::kDepth24Stencil8);
+    engine::RenderTexture* canvas = engine::RenderTexture::create(
+        kSavedWidth, kSavedHeight, engine::Texture2D::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8);
     if (!canvas) return;
     Vec2 onScreen = knit->getPosition();
     canvas->beginWithClear(0, 0, 0, 0);
@@ -435,18 +434,20 @@ bool KnitScene::onBackKeyDown() {
 void KnitScene::enterCheck() {
     int visits = GameData::getInstance()->getRateUsTime();
     bool agreed = engine::UserDefault::getInstance()->getBoolForKey(kAgreedToRateKey, false);
-    bool asked = false;
-    if (visits % kRateEvery == 0 && !agreed) {
-        engine::WeakPtr<KnitScene> self(this);
-        asked = framework::PopDialog::showInNode(
-                    this, "rate", [self] { if (KnitScene* scene = self.get()) scene->agreeToRate(); }, getUILayer(),
-                    [self] {
-                        if (KnitScene* scene = self.get()) scene->showGuide();
-                    },
-                    kRateLayout) != nullptr;
-    }
+    bool asked = visits % kRateEvery == 0 && !agreed && askForRating();
     platform::AdsManager::getInstance()->showAds(platform::BANNER);
     if (!asked) showGuide();
+}
+
+bool KnitScene::askForRating() {
+    engine::WeakPtr<KnitScene> self(this);
+    auto agree = [self] {
+        if (KnitScene* scene = self.get()) scene->agreeToRate();
+    };
+    auto decline = [self] {
+        if (KnitScene* scene = self.get()) scene->showGuide();
+    };
+    return framework::PopDialog::showInNode(this, "rate", agree, getUILayer(), decline, kRateLayout) != nullptr;
 }
 
 void KnitScene::agreeToRate() {

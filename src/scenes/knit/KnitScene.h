@@ -97,6 +97,7 @@ private:
     void flashHint(engine::Armature* hint);
     void praise();
     void showGuide();
+    bool askForRating();
     void agreeToRate();
     void afterSeconds(float seconds, std::function<void()> call);
     engine::ui::CheckBox* tab(const char* name) const;

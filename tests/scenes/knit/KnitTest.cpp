@@ -58,8 +58,9 @@ protected:
         canvas->drawNode(knit_);
         canvas->end();
         engine::Ptr<engine::Image> image(canvas->newImage());
-        const uint8_t* pixel = image->getData() + (static_cast<std::size_t>(point.y) * image->getWidth() +
-                                                  static_cast<std::size_t>(point.x)) * 4;
+        const uint8_t* pixel =
+            image->getData() +
+            (static_cast<std::size_t>(point.y) * image->getWidth() + static_cast<std::size_t>(point.x)) * 4;
         return {pixel[0], pixel[1], pixel[2]};
     }
 
@@ -202,8 +203,8 @@ TEST_P(HairColorManagerTest, OnlyTheTablesEntriesMakeATexture) {
     const TableCase& row = GetParam();
     HairColorManager* colours = HairColorManager::getInstance();
     const std::string picture = "content/knit/shape/1_2.png";
-    engine::Ptr<engine::Texture2D> made =
-        row.highlight ? colours->getTexureForHighlight(picture, row.index) : colours->getImageTexure(picture, row.index);
+    engine::Ptr<engine::Texture2D> made = row.highlight ? colours->getTexureForHighlight(picture, row.index)
+                                                        : colours->getImageTexure(picture, row.index);
     EXPECT_EQ(made != nullptr, row.made);
     EXPECT_FALSE(colours->getImageTexure("content/knit/shape/missing.png", 1)) << "a picture that is not there";
 }
