@@ -242,6 +242,18 @@ TEST_F(KnitSceneTest, EveryIconOfEveryDrawerHasItsPictures) {
     }
 }
 
+TEST_F(KnitSceneTest, EveryFileTheWorkshopNamesIsInThePack) {
+    auto player = enter();
+    for (const char* file :
+         {"ui/knit.csb", "content/bg/knitBg.png", "content/knit/model.png", "content/knit/default.png",
+          "content/ui/dizuo.png", "ui/item_border.png", "content/story/2.png",
+          "animation/zoom_motion/zoom_motion.ExportJson", "animation/hand_motion/hand_motion.ExportJson",
+          "bgm/stage 1,3.mp3", "sound/story/story 2.mp3", "ui/button_common.mp3", "sound/ui/button_next.mp3"}) {
+        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(file)) << file;
+    }
+    EXPECT_EQ(player->musicPath(), "bgm/stage 1,3.mp3");
+}
+
 TEST_F(KnitSceneTest, TheDrawerOpensOnTheShapesAndEachTabSaysItsName) {
     auto player = enterAndCloseTheGuide();
     ASSERT_TRUE(scene_->getGridView());
