@@ -19,6 +19,7 @@
 #include "scenes/food/FoodScene.h"
 #include "scenes/hair/HairScene.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/knit/KnitScene.h"
 #include "scenes/makeup/MakeUpScene.h"
 #include "scenes/map/MapScene.h"
 #include "scenes/photo/PhotoScene.h"
@@ -49,6 +50,7 @@ void GameApplication::fillRoutes() {
     RouteTable::set(Route::Photo, scenes::PhotoScene::scene);
     RouteTable::set(Route::Vote, scenes::VotingScene::scene);
     RouteTable::set(Route::Food, scenes::FoodScene::scene);
+    RouteTable::set(Route::Knit, scenes::KnitScene::scene);
 }
 
 void GameApplication::useGameSearchPaths() {
