@@ -15,9 +15,16 @@
 #include "../makeup/MakeUpPlay.h"
 #include "../spa/SpaPlay.h"
 #include "app/GameApplication.h"
+#include "engine/animation/AtlasPage.h"
+#include "engine/animation/AtlasRegion.h"
+#include "engine/animation/RegionAttachment.h"
+#include "engine/animation/SkeletonNode.h"
+#include "engine/animation/Slot.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "platform/system/InGameOverlay.h"
 #include "platform/system/QUVInternalLibManager.h"
@@ -179,6 +186,7 @@ protected:
         player->tap("guide_close");
         player->wait(kGuideCloses);
         EXPECT_TRUE(done(5)) << "the booth counts as soon as she is in";
+        wearsWhatSheChose(booth->getModel(), "model/makeup");
         engine::Node* shutter = player->find("btn_photo");
         ASSERT_TRUE(shutter);
         player->tap(shutter->convertToWorldSpace({shutter->getContentSize().width / 2, 12}));
@@ -212,13 +220,30 @@ protected:
     // The show: the compere's welcome, five votes, the ranking, and the story's last picture, which ends it.
     void playTheShow() {
         player->tap("map_point_5");
-        ASSERT_TRUE(player->waitFor<scenes::VotingScene>(12));
+        auto* show = player->waitFor<scenes::VotingScene>(12);
+        ASSERT_TRUE(show);
+        wearsWhatSheChose(show->getModel(), "dress/modle/makeup");
         player->wait(kGuideUp);
         player->tap("guide_close");
         tapWhenOffered(scenes::VotingScene::kGoOnName);
         for (int vote = 0; vote < scenes::VotingScene::kVotes; ++vote)
             tapWhenOffered(vote % 2 ? "Button_2" : "Button_1");
         tapWhenOffered(scenes::VotingScene::kStoryCloseName);
+    }
+
+    // The top and the hair picked in the hair and dress-up steps, and the face painted at the make-up table.
+    static void wearsWhatSheChose(engine::SkeletonNode* model, const std::string& makeUpSlot) {
+        ASSERT_TRUE(model);
+        auto* cache = engine::Director::getInstance()->getTextureCache();
+        auto shows = [&](const std::string& slot, const std::string& picture) {
+            auto* region = dynamic_cast<engine::RegionAttachment*>(model->findSlot(slot)->getAttachment());
+            return region && region->getRegion()->page->texture.get() == cache->addImage(picture);
+        };
+        EXPECT_TRUE(shows("top", "content/dress_big/top/2.png"));
+        EXPECT_TRUE(shows("hair", "content/dress_big/hair/2.png"));
+        ASSERT_TRUE(model->findSlot(makeUpSlot));
+        EXPECT_EQ(model->findSlot(makeUpSlot)->getAlpha(), 1.0f) << "her make-up";
+        EXPECT_EQ(model->findSlot("dress")->getAlpha(), 0.0f);
     }
 
     // Waits until the button has grown in and takes touches, then taps it, as a child waits for it.
