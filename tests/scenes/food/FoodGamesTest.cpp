@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "FoodPlay.h"
@@ -261,6 +262,52 @@ TEST_F(FoodGamesTest, LiftingTheSpoonStopsTheStirringSound) {
     stir(10);
     EXPECT_EQ(timesPlayed("sound/food/stir the batter.mp3", mark), 1);
     EXPECT_EQ(food->getStirCount(), 10);
+}
+
+// The sound goes with the finger, but the scene keeps its id: the fortieth move starts it afresh.
+TEST_F(FoodGamesTest, TheStirringSoundStopsWithTheFingerAndComesBackAtTheNextMixture) {
+    constexpr const char* kStirring = "sound/food/stir the batter.mp3";
+    pourTheBowl();
+    MoveSprite* spoon = food->getCurrentItem();
+    ASSERT_TRUE(spoon);
+    Vec2 at = spoon->getPosition();
+    std::size_t mark = player->soundsPlayed().size();
+    fingers->down(1, at);
+    for (int i = 0; i < 10; ++i) fingers->move(1, at + Vec2{i % 2 ? 0.0f : 6.0f, 0});
+    EXPECT_TRUE(sounding(kStirring));
+    fingers->up(1, at);
+    EXPECT_FALSE(sounding(kStirring));
+    stir(FoodScene::kMovesPerMixture - 10);
+    EXPECT_EQ(timesPlayed(kStirring, mark), 2);
+}
+
+// The cereal box and the milk box are one sprite with the cereal box's home; the cereal's particles go three
+// seconds after the box tipped, though the finger is still down.
+TEST_F(FoodGamesTest, TheBowlFillsFromOneBoxThatKeepsItsHome) {
+    choose("cornflakes");
+    player->wait(kSlid);
+    MoveSprite* bowl = item(FoodScene::kBowlTag);
+    MoveSprite* box = food->getCurrentItem();
+    ASSERT_TRUE(bowl && box);
+    EXPECT_FALSE(bowl->isEnable());
+    auto pouring = [&] {
+        return std::any_of(box->getChildren().begin(), box->getChildren().end(), [](const auto& child) {
+            return dynamic_cast<engine::ParticleSystem*>(child.get()) != nullptr;
+        });
+    };
+    hold(box, middleOf(bowl));
+    player->wait(0.4f);
+    EXPECT_TRUE(pouring());
+    player->wait(FoodScene::kPouringSeconds);
+    EXPECT_FALSE(pouring()) << "the finger is still down";
+    EXPECT_TRUE(bowl->getChildByName("in")->isVisible());
+    fingers->up(1, middleOf(bowl));
+    player->wait(2 * kSlid);
+    ASSERT_EQ(food->getCurrentItem(), box);
+    EXPECT_EQ(box->getTag(), FoodScene::kMilkBoxTag);
+    bring(box, {600, 150});
+    player->wait(MoveSprite::kReturnSeconds + 0.1f);
+    EXPECT_LT(box->getPosition().distance({500, 480}), 1) << "the milk box goes back to where the cereal stood";
 }
 
 // Stirring left for another tab goes on counting: 50 moves, then the next bowl is done after 30 more, with no

@@ -14,6 +14,7 @@
 #include "engine/animation/SkeletonNode.h"
 #include "engine/animation/Slot.h"
 #include "engine/animation/TrackEntry.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
 #include "engine/graphics/Sprite.h"
@@ -110,6 +111,14 @@ public:
     int loops(const std::string& path) const {
         auto playing = player->loopingEffects();
         return static_cast<int>(std::count(playing.begin(), playing.end(), path));
+    }
+    // Whether an effect of that file is still going, looped or not.
+    static bool sounding(const std::string& path) {
+        auto* audio = engine::AudioEngine::getInstance();
+        for (unsigned id : audio->activeEffects()) {
+            if (audio->pathOfEffect(id) == path && audio->isEffectPlaying(id)) return true;
+        }
+        return false;
     }
     engine::Rect mouth() const { return food->slotRect(FoodScene::kMouthSlot); }
     Vec2 mouthPoint() const { return {mouth().getMidX(), mouth().getMidY()}; }
