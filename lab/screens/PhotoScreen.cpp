@@ -69,7 +69,7 @@ std::vector<Step> decorated() {
 bool addPhoto() {
     const std::vector<std::pair<const char*, std::vector<Step>>> screens = {
         {"photo", then(entered(), {steps::tap("bg"), steps::wait(kTabsIn)})},
-        {"photo-preview", photographed()},
+        {"photo-card", photographed()},
         {"photo-decorate", decorated()},
         {"photo-final", then(decorated(), {steps::tap("btn_next"), steps::wait(kCardIn)})},
     };

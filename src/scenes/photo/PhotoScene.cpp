@@ -258,7 +258,6 @@ void PhotoScene::cancel(StepTag tag) {
     stopActionByTag(tag);
 }
 
-// The music-sheet puzzle is not in the game yet; the booth opens nothing over itself until it is.
 // The music-sheet puzzle over the booth: the layout steps aside while it is up and comes back with Next showing.
 void PhotoScene::enterAction() {
     engine::WeakPtr<PhotoScene> self(this);

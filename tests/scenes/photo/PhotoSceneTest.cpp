@@ -355,6 +355,26 @@ TEST_F(PhotoSceneTest, LeavingTheCardBeforeItsBarrierKeepsTheSceneTouchable) {
     EXPECT_TRUE(scene_->getGridView()->isVisible());
 }
 
+// The final card's close still works from the first card, so it can come before the barrier is due: the barrier
+// never comes and the bar takes touches again.
+TEST_F(PhotoSceneTest, ClosingTheFinalCardBeforeItsBarrierKeepsTheSceneTouchable) {
+    auto player = enter();
+    openDecoration(*player);
+    player->tap("btn_next");
+    ASSERT_TRUE(player->waitUntil([&] { return scene_->getPhotoPanel()->isVisible(); }));
+    player->wait(0.26f);  // the card has grown to its size, and its barrier is not due yet
+    player->tap("close_2");
+    player->wait(kCardStill);
+    EXPECT_FALSE(scene_->getPhotoPanel()->isVisible());
+    EXPECT_EQ(scene_->getPhotoBlocker(), nullptr);
+    EXPECT_FALSE(scene_->hasPhotoTouchListener());
+    EXPECT_TRUE(barButtonsWork());
+    player->tap("Button_8");
+    player->wait(kSwap);
+    ASSERT_NE(scene_->getGridView(), nullptr);
+    EXPECT_TRUE(scene_->getGridView()->isVisible());
+}
+
 // The category buttons and the grid take turns; only a tap above the bar's strip brings the buttons back.
 TEST_F(PhotoSceneTest, TheBarSwapsItsButtonsForTheGridAndATapOnThePhotoSwapsThemBack) {
     auto player = enter();
