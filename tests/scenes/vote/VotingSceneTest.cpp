@@ -296,6 +296,27 @@ INSTANTIATE_TEST_SUITE_P(
                true}),
     [](const ::testing::TestParamInfo<Outfit>& info) { return std::string(info.param.name); });
 
+// Both vote buttons pressed at once by two fingers count as one vote: the first release closes both.
+TEST_F(VotingSceneTest, TwoFingersOnBothButtonsCastOneVote) {
+    ASSERT_NE(enter(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(playToFirstPair());
+    auto middle = [&](const char* name) {
+        const engine::Size& size = button(name)->getContentSize();
+        return button(name)->convertToWorldSpace({size.width / 2, size.height / 2});
+    };
+    engine::Vec2 left = middle(kVoteButtons[0]);
+    engine::Vec2 right = middle(kVoteButtons[1]);
+    ASSERT_FLOAT_EQ(left.y, right.y) << "the two fingers lie side by side";
+
+    player_->pinch((left + right) * 0.5f, right.x - left.x, right.x - left.x);
+    player_->wait(VotingScene::kTallySeconds + Player::kFrame);
+    EXPECT_EQ(show_->getVoteCounter(), 2);
+    EXPECT_EQ(tallyScale(1), 1.0f);
+    EXPECT_EQ(tallyScale(2), 0.0f);
+    ASSERT_TRUE(player_->waitUntil([&] { return offered(kVoteButtons[0]); }, kLongWait));
+    EXPECT_EQ(show_->getVoteCounter(), 2) << "the next pair waits for its own vote";
+}
+
 // A layout button that is no vote button only answers with the click: no tally mark, no new pair, and the vote
 // buttons still wait.
 TEST_F(VotingSceneTest, AnotherLayoutButtonOnlyClicks) {
