@@ -26,16 +26,17 @@ struct Picture {
 
 // The sizes the show's code and layout are written for: the speech's button place and the plates' rows are
 // measured from these pictures' edges, and the background is centred unscaled. The welcome, standing on the
-// design area's y 600, must stay below the settings button.
+// design area's y 600, must stay below the settings button, the result below the map button, and the closing
+// picture, centred, between the two.
 constexpr Picture kPictures[] = {
     {"content/bg/1.jpg", 720, 720, 1140, 1140},          {"content/photo/ui/bg1.png", 88, 104, 88, 104},
-    {"content/vote/1.png", 300, 324, 220, 270},          {"content/vote/3.png", 300, 324, 150, 260},
+    {"content/vote/1.png", 300, 324, 220, 270},          {"content/vote/3.png", 220, 324, 140, 170},
     {"content/vote/box.png", 360, 360, 260, 260},        {"content/vote/rank.png", 360, 360, 260, 260},
     {"content/vote/Alisa.png", 280, 310, 40, 60},        {"content/vote/Tina.png", 280, 310, 40, 60},
     {"content/vote/katty.png", 280, 310, 40, 60},        {"content/vote/you.png", 60, 80, 30, 70},
     {"content/vote/ui/vote.png", 120, 140, 60, 80},      {"content/vote/ui/tally.png", 40, 50, 40, 50},
     {"content/vote/ui/tally_bar.png", 290, 310, 56, 72}, {"content/guide/5.png", 400, 560, 160, 400},
-    {"content/guide/6.png", 460, 500, 600, 680},         {"ui/studio_ui/public/public_btn_close.png", 80, 120, 80, 120},
+    {"content/guide/6.png", 420, 460, 560, 600},         {"ui/studio_ui/public/public_btn_close.png", 80, 120, 80, 120},
 };
 
 TEST_F(PackShowTest, EveryPictureIsThereAtItsSize) {
