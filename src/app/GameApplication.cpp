@@ -22,6 +22,7 @@
 #include "scenes/map/MapScene.h"
 #include "scenes/spa/SpaScene.h"
 #include "scenes/splash/DefaultScene.h"
+#include "scenes/stage/StageScene.h"
 #include "scenes/story/StoryScene.h"
 #include "state/GameData.h"
 
@@ -43,6 +44,7 @@ void GameApplication::fillRoutes() {
     RouteTable::set(Route::MakeUp, scenes::MakeUpScene::scene);
     RouteTable::set(Route::Hair, scenes::HairScene::scene);
     RouteTable::set(Route::Dress, scenes::DressUpScene::scene);
+    RouteTable::set(Route::Stage, scenes::StageScene::scene);
 }
 
 void GameApplication::useGameSearchPaths() {
