@@ -90,7 +90,8 @@ std::vector<Step> entered() {
 }
 
 std::vector<Step> allPlaced() {
-    return then(entered(), {place("guitar"), place("box"), place("kit"), place("microphone"), steps::wait(kPanelLeaves)});
+    return then(entered(),
+                {place("guitar"), place("box"), place("kit"), place("microphone"), steps::wait(kPanelLeaves)});
 }
 
 std::vector<Step> decorated() {
@@ -105,7 +106,8 @@ engine::Scene* buildStage() {
 }
 
 bool addStage() {
-    bool added = ScreenRegistry::add({"stage", buildStage, {{"guide", {steps::wait(kEntrance)}}, {"empty", entered()}}});
+    bool added =
+        ScreenRegistry::add({"stage", buildStage, {{"guide", {steps::wait(kEntrance)}}, {"empty", entered()}}});
     added &= ScreenRegistry::add(
         {"stage-instruments",
          buildStage,

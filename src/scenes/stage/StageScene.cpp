@@ -108,8 +108,8 @@ constexpr Instrument kInstruments[] = {{"microphone", "content/stage/microphone1
                                        {"guitar", "content/stage/guitar.png", 0}};
 
 // Hidden while the stage is built: the balloons, the two lights, the spare instrument slots and the instruments.
-const char* const kHiddenSlots[] = {"balloon",  "light_1", "light_2", "microphone2", "kit2", "box2",
-                                    "guitar2", "microphone", "kit",   "box",         "guitar"};
+const char* const kHiddenSlots[] = {"balloon", "light_1",    "light_2", "microphone2", "kit2",  "box2",
+                                    "guitar2", "microphone", "kit",     "box",         "guitar"};
 // Left out of the stage picture, and all shown again after it.
 const char* const kUnpicturedSlots[] = {"box", "kit", "microphone", "guitar", "light_1", "light_2"};
 
@@ -248,9 +248,8 @@ void StageScene::initUI() {
         engine::ui::CheckBox* box = tab(category);
         if (!box) continue;
         box->setSelected(false);
-        box->addEventListener([this](engine::Ref* sender, engine::ui::CheckBoxEventType type) {
-            onScrollViewClick(sender, type);
-        });
+        box->addEventListener(
+            [this](engine::Ref* sender, engine::ui::CheckBoxEventType type) { onScrollViewClick(sender, type); });
     }
 }
 
@@ -283,8 +282,8 @@ void StageScene::toolEnterAction() {
     auto roll = [tray = instrumentTray_] {
         tray->scrollToPage(1, kTrayScrollSeconds, [held = tray.get()](long) { held->setTouchLock(false); });
     };
-    instrumentTray_->runAction(engine::Sequence::create(engine::MoveBy::create(kTrayRestSeconds, {0, 0}),
-                                                        engine::CallFunc::create(roll)));
+    instrumentTray_->runAction(
+        engine::Sequence::create(engine::MoveBy::create(kTrayRestSeconds, {0, 0}), engine::CallFunc::create(roll)));
 }
 
 engine::ui::Button* StageScene::nextButton() const {
@@ -337,7 +336,8 @@ void StageScene::enterCheck() {
                 store->setBoolForKey(state::GameData::kRateUsKey, true);
                 store->flush();
             },
-            getUILayer(), [self = engine::WeakPtr<StageScene>(this)] {
+            getUILayer(),
+            [self = engine::WeakPtr<StageScene>(this)] {
                 if (auto scene = self.lock()) scene->showGuide();
             },
             kRateLayout);
@@ -503,13 +503,7 @@ void StageScene::changeGridData(const std::string& category) {
 
 // Each icon sits on the round base that the selection frame rings.
 MakeUpLayer::Icons StageScene::loadIconData(const std::string& category) {
-    return cacheIcons(category, [](engine::Sprite* icon) -> engine::Node* {
-        engine::Sprite* backing = engine::Sprite::create(kIconBacking);
-        if (!backing) backing = engine::Sprite::create();
-        icon->setPosition({backing->getContentSize().width / 2, backing->getContentSize().height / 2});
-        backing->addChild(icon);
-        return backing;
-    });
+    return cacheIconsOnBase(category, kIconBacking);
 }
 
 void StageScene::slideGrid() {
@@ -593,9 +587,8 @@ void StageScene::startBlinking() {
             slotShow(model, "light_2", !first);
         });
     };
-    model_->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::DelayTime::create(kBlinkSeconds), turn(true),
-                                 engine::DelayTime::create(kBlinkSeconds), turn(false))));
+    model_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::DelayTime::create(kBlinkSeconds), turn(true), engine::DelayTime::create(kBlinkSeconds), turn(false))));
 }
 
 // --- Next and the stage picture -----------------------------------------------------------------------------
@@ -611,9 +604,9 @@ void StageScene::onNext(engine::Ref*, engine::ui::TouchEventType type) {
 
 engine::Sprite* StageScene::saveStageScreen() {
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    engine::RenderTexture* picture =
-        engine::RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height),
-                                      engine::Texture2D::PixelFormat::RGBA8888, engine::RenderTexture::kDepth24Stencil8);
+    engine::RenderTexture* picture = engine::RenderTexture::create(
+        static_cast<int>(visible.width), static_cast<int>(visible.height), engine::Texture2D::PixelFormat::RGBA8888,
+        engine::RenderTexture::kDepth24Stencil8);
     if (!picture) return engine::Sprite::create();
     for (const char* name : kUnpicturedSlots) slotShow(model_.get(), name, false);
     picture->beginWithClear(0, 0, 0, 0);
@@ -650,8 +643,8 @@ void StageScene::hintAniamtion(const std::string& slotName, bool on) {
                                         }),
                                         engine::DelayTime::create(kHintStep));
     };
-    engine::Action* breathe = engine::RepeatForever::create(
-        engine::Sequence::create(engine::Repeat::create(step(-kHintStep), 5), engine::Repeat::create(step(kHintStep), 10)));
+    engine::Action* breathe = engine::RepeatForever::create(engine::Sequence::create(
+        engine::Repeat::create(step(-kHintStep), 5), engine::Repeat::create(step(kHintStep), 10)));
     breathe->setTag(kHintTag);
     model_->runAction(breathe);
 }

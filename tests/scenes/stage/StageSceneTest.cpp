@@ -52,9 +52,8 @@ int count(const std::vector<std::string>& sounds, const std::string& path) {
 }
 
 int praises(const std::vector<std::string>& sounds) {
-    return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [](const std::string& sound) {
-        return sound.rfind(kPraise, 0) == 0;
-    }));
+    return static_cast<int>(std::count_if(sounds.begin(), sounds.end(),
+                                          [](const std::string& sound) { return sound.rfind(kPraise, 0) == 0; }));
 }
 
 Vec2 centreOf(engine::Node* node) {
@@ -197,8 +196,8 @@ TEST_F(StageSceneTest, InstrumentNamesAreTheBoneNamesWithoutTheirFramingCharacte
         const char* boneName;
         const char* instrument;
     };
-    for (const Case& c : {Case{"{guitar}", "guitar"}, Case{"{box}", "box"}, Case{"{}", ""}, Case{"x", ""},
-                          Case{"", ""}}) {
+    for (const Case& c :
+         {Case{"{guitar}", "guitar"}, Case{"{box}", "box"}, Case{"{}", ""}, Case{"x", ""}, Case{"", ""}}) {
         EXPECT_EQ(StageScene::instrumentOf(c.boneName), c.instrument) << c.boneName;
     }
 }
