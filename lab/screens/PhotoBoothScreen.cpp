@@ -1,8 +1,6 @@
-// The photo booth's pictures where the booth puts them, so that each is judged in place: the heroine in the studio
-// and in the café with the shutter, the backgrounds button and its tabs; the camera flash; the photo card with a
-// photo in its window and its buttons; the decoration shelf with its category buttons and a row of icons; every
-// frame stretched over the screen as the booth stretches it; every sticker and word on one sheet; each of the six
-// effects, emitted from the content layer's corner as the booth emits them; and the booth's guide.
+// The photo booth's decorations where the booth puts them, so that each is judged in place: every frame stretched
+// over the screen as the booth stretches it, every sticker and word on one sheet, and each of the six effects,
+// emitted from the content layer's corner as the booth emits them. The booth itself has screens of its own.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -53,10 +51,6 @@ std::string numbered(const std::string& folder, int n) {
     return folder + std::to_string(n) + ".png";
 }
 
-engine::Scene* running() {
-    return engine::Director::getInstance()->getRunningScene();
-}
-
 engine::Sprite* place(engine::Node* parent, const std::string& picture, engine::Vec2 design, int z = 0) {
     engine::Sprite* sprite = engine::Sprite::create(picture);
     if (!sprite) {
@@ -89,64 +83,6 @@ engine::Scene* roomScene(const char* background) {
     return scene;
 }
 
-// The booth's own controls: the shutter, the backgrounds button and, below it, the tabs with the chosen ring.
-// The first background's thumbnail is the show's stage; it is laid only when the pack has it.
-engine::Scene* boothScene(const char* background, int chosen) {
-    engine::Scene* scene = roomScene(background);
-    place(scene, std::string(kUi) + "btn_photo.png", {320, 170});
-    place(scene, std::string(kUi) + "btn_bg.png", {80, 860});
-    place(scene, std::string(kUi) + "tabs.png", {80, 610});
-    for (int n = 1; n <= 3; ++n) {
-        std::string thumb = std::string(kUi) + "bg" + std::to_string(n) + ".png";
-        engine::Vec2 at{80, 725 - 115.0f * static_cast<float>(n - 1)};
-        if (engine::FileUtils::getInstance()->isFileExist(thumb)) place(scene, thumb, at);
-        if (n == chosen) place(scene, std::string(kUi) + "bg_on.png", at);
-    }
-    return scene;
-}
-
-Step flash() {
-    return [](support::Player& player) {
-        if (auto* burst = engine::ParticleSystem::create("particle/photo_photo.plist")) {
-            burst->setAutoRemoveOnFinish(true);
-            running()->addChild(burst, kEffectZ);
-        } else {
-            ENGINE_ERROR("no camera flash in the pack");
-        }
-        player.step();
-    };
-}
-
-// The photo card over the dimmed booth, a photo of the room in its window, the save and map buttons below it and
-// the close button on its corner; the first photo's card has the Next button on its margin instead.
-engine::Scene* previewScene(bool first) {
-    engine::Scene* scene = roomScene(kStudio);
-    engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    scene->addChild(engine::LayerColor::create(kDim, visible.width, visible.height));
-    engine::Sprite* card = place(scene, std::string(kUi) + "photobox.png", {320, 530});
-    if (!card) return scene;
-    engine::ClippingRectangleNode* window = engine::ClippingRectangleNode::create(kCardWindow);
-    engine::Node* photo = room(kStudio);
-    float scale = std::max(kCardWindow.size.width / visible.width, kCardWindow.size.height / visible.height);
-    photo->setScale(scale);
-    photo->setPosition(kCardWindow.getMidX() - visible.width * scale / 2,
-                       kCardWindow.getMaxY() - visible.height * scale);
-    window->addChild(photo);
-    card->addChild(window);
-    const engine::Size& size = card->getContentSize();
-    place(card, std::string(kUi) + "close.png", {size.width - 8, size.height - 8});
-    if (first) {
-        if (engine::Sprite* next = engine::Sprite::create("ui/studio_ui/public/public_btn_next.png")) {
-            next->setPosition(kNextOnCard);
-            card->addChild(next);
-        }
-        return scene;
-    }
-    place(scene, std::string(kUi) + "save.png", {230, 80});
-    place(scene, std::string(kUi) + "map.png", {410, 80});
-    return scene;
-}
-
 // A frame as the booth lays it: at (310, 480) of the design area, stretched by the visible size over 460 x 680.
 void addFrame(engine::Node* parent, int n) {
     engine::Sprite* frame = place(parent, numbered("content/photo/biankuang/", n), kFrameAt, kFrameZ);
@@ -154,22 +90,6 @@ void addFrame(engine::Node* parent, int n) {
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     frame->setScaleX(visible.width / kFrameSpan.width);
     frame->setScaleY(visible.height / kFrameSpan.height);
-}
-
-// The decoration shelf at the bottom with its three category buttons, or with the icons of one category in a row.
-engine::Scene* decoratingScene(const char* iconFolder) {
-    engine::Scene* scene = roomScene(kStudio);
-    addFrame(scene, 1);
-    place(scene, "content/photo/tiezhi/6.png", {470, 620}, 1);
-    place(scene, "content/photo/wenzi/1.png", {200, 760}, 1);
-    place(scene, std::string(kUi) + "bar.png", kShelfAt, 3);
-    if (!iconFolder) {
-        const char* buttons[] = {"btn_frame.png", "btn_sticker.png", "btn_text.png"};
-        for (int i = 0; i < 3; ++i) place(scene, std::string(kUi) + buttons[i], {180 + 140.0f * i, 100}, 4);
-        return scene;
-    }
-    for (int n = 1; n <= 5; ++n) place(scene, numbered(iconFolder, n), {80 + 120.0f * (n - 1), 110}, 4);
-    return scene;
 }
 
 engine::Scene* framedScene(int n) {
@@ -205,31 +125,8 @@ engine::Scene* effectScene(const std::string& effect) {
     return scene;
 }
 
-engine::Scene* guideScene() {
-    engine::Scene* scene = boothScene(kStudio, 2);
-    framework::GuideLayer* guide = framework::GuideLayer::create("content/guide/4.png");
-    if (!guide) return scene;
-    scene->addChild(guide, kGuideZ);
-    guide->showWithScale(kGuideGrow);
-    guide->playGuideEffect("sound/story/photo.mp3", kGuideSeconds);
-    return scene;
-}
-
 bool registerAll() {
-    bool all = ScreenRegistry::add({"photo-booth",
-                                    [] { return boothScene(kStudio, 2); },
-                                    {{"studio", {}}, {"flash", {flash(), steps::wait(0.1f)}}}});
-    all = ScreenRegistry::add({"photo-booth-cafe", [] { return boothScene(kCafe, 3); }, {{"cafe", {}}}}) && all;
-    all = ScreenRegistry::add({"photo-preview", [] { return previewScene(true); }, {{"first", {}}}}) && all;
-    all = ScreenRegistry::add({"photo-preview-final", [] { return previewScene(false); }, {{"final", {}}}}) && all;
-    all =
-        ScreenRegistry::add({"photo-decorating", [] { return decoratingScene(nullptr); }, {{"categories", {}}}}) && all;
-    all = ScreenRegistry::add({"photo-decorating-icons",
-                               [] { return decoratingScene("content/photoUI/tiezhi/"); },
-                               {{"stickers", {}}}}) &&
-          all;
-    all = ScreenRegistry::add({"photo-stickers", sheetScene, {{"sheet", {}}}}) && all;
-    all = ScreenRegistry::add({"photo-guide", guideScene, {{"shown", {steps::wait(1.0f)}}}}) && all;
+    bool all = ScreenRegistry::add({"photo-stickers", sheetScene, {{"sheet", {}}}}) && all;
     for (int n = 1; n <= kItems; ++n) {
         all =
             ScreenRegistry::add({"photo-frame-" + std::to_string(n), [n] { return framedScene(n); }, {{"over", {}}}}) &&

@@ -16,14 +16,18 @@
 #include "navigation/loading/SceneController.h"
 #include "platform/ads/AdsManager.h"
 #include "scenes/dress/DressUpScene.h"
+#include "scenes/food/FoodScene.h"
 #include "scenes/hair/HairScene.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/knit/KnitScene.h"
 #include "scenes/makeup/MakeUpScene.h"
 #include "scenes/map/MapScene.h"
+#include "scenes/photo/PhotoScene.h"
 #include "scenes/spa/SpaScene.h"
 #include "scenes/splash/DefaultScene.h"
 #include "scenes/stage/StageScene.h"
 #include "scenes/story/StoryScene.h"
+#include "scenes/vote/VotingScene.h"
 #include "state/GameData.h"
 
 namespace app {
@@ -44,6 +48,10 @@ void GameApplication::fillRoutes() {
     RouteTable::set(Route::MakeUp, scenes::MakeUpScene::scene);
     RouteTable::set(Route::Hair, scenes::HairScene::scene);
     RouteTable::set(Route::Dress, scenes::DressUpScene::scene);
+    RouteTable::set(Route::Photo, scenes::PhotoScene::scene);
+    RouteTable::set(Route::Vote, scenes::VotingScene::scene);
+    RouteTable::set(Route::Food, scenes::FoodScene::scene);
+    RouteTable::set(Route::Knit, scenes::KnitScene::scene);
     RouteTable::set(Route::Stage, scenes::StageScene::scene);
 }
 

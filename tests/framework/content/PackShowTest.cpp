@@ -25,10 +25,11 @@ struct Picture {
 };
 
 // The sizes the show's code and layout are written for: the speech's button place and the plates' rows are
-// measured from these pictures' edges, and the background is centred unscaled.
+// measured from these pictures' edges, and the background is centred unscaled. The welcome, standing on the
+// design area's y 600, must stay below the settings button.
 constexpr Picture kPictures[] = {
     {"content/bg/1.jpg", 720, 720, 1140, 1140},          {"content/photo/ui/bg1.png", 88, 104, 88, 104},
-    {"content/vote/1.png", 300, 324, 300, 340},          {"content/vote/3.png", 300, 324, 150, 260},
+    {"content/vote/1.png", 300, 324, 220, 270},          {"content/vote/3.png", 300, 324, 150, 260},
     {"content/vote/box.png", 360, 360, 260, 260},        {"content/vote/rank.png", 360, 360, 260, 260},
     {"content/vote/Alisa.png", 280, 310, 40, 60},        {"content/vote/Tina.png", 280, 310, 40, 60},
     {"content/vote/katty.png", 280, 310, 40, 60},        {"content/vote/you.png", 60, 80, 30, 70},

@@ -1,10 +1,13 @@
 // The whole story as a child plays it on a first launch, by touch alone, on the real pack with the real desktop Java
 // part: the splash, the home screen, the story pages, then each point of the map in turn (the spa, the make-up
-// table, the hair and the outfit), each back to the map, which opens one point more. No step may load a file that
-// the pack lacks, fail an assertion or leave a looped sound playing on the map.
+// table, the hair and the outfit, the photo booth, the show), each back to the map, which opens one point more, until
+// the story's last flag is stored. No step may load a file that the pack lacks, fail an assertion or leave a looped
+// sound playing on the map.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,17 +15,28 @@
 #include "../makeup/MakeUpPlay.h"
 #include "../spa/SpaPlay.h"
 #include "app/GameApplication.h"
+#include "engine/animation/AtlasPage.h"
+#include "engine/animation/AtlasRegion.h"
+#include "engine/animation/RegionAttachment.h"
+#include "engine/animation/SkeletonNode.h"
+#include "engine/animation/Slot.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "platform/system/InGameOverlay.h"
+#include "platform/system/QUVInternalLibManager.h"
 #include "scenes/dress/DressUpScene.h"
 #include "scenes/hair/HairScene.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/makeup/CafeEnding.h"
 #include "scenes/makeup/MakeUpScene.h"
 #include "scenes/map/MapScene.h"
+#include "scenes/photo/PhotoScene.h"
 #include "scenes/story/StoryScene.h"
+#include "scenes/vote/VotingScene.h"
 #include "state/GameData.h"
 #include "support/LogCapture.h"
 #include "widgets/grid/GridView.h"
@@ -40,6 +54,11 @@ constexpr float kGuideCloses = 1;
 constexpr float kCombing = 2.5f;
 constexpr float kDressUpEntrance = 4.1f;
 constexpr float kDrawerIn = 1.5f;
+constexpr float kGuideUp = 1.2f;
+constexpr float kDialogIn = 1.2f;
+constexpr float kShowStepAtMost = 30;
+constexpr float kCardStill = 0.5f;
+constexpr float kPanelSwap = 0.6f;
 
 class StoryStepsTest : public SpaPlay {
 protected:
@@ -53,6 +72,7 @@ protected:
         state::GameData::getInstance()->setRateUsTime(0);
         state::GameData::getInstance()->setMakesprite(nullptr);
         scenes::MapScene::_firstIn = true;
+        scenes::StoryScene::m_pIndex = 1;
         engine::FileUtils::getInstance()->setMissObserver([this](const std::string& name) { misses.push_back(name); });
         return std::make_unique<app::GameApplication>();
     }
@@ -85,6 +105,11 @@ protected:
         ASSERT_TRUE(player->waitFor<scenes::MapScene>(12));
         player->wait(kMapSettles);
         EXPECT_THAT(player->loopingEffects(), IsEmpty());
+        // Now and then the map asks for a rating; "not now" twice lets her play on.
+        while (player->find("popup")) {
+            player->tap("btn_notnow");
+            player->wait(kDialogIn);
+        }
         auto* point = player->find<engine::ui::Button>("map_point_" + std::to_string(nextPoint));
         ASSERT_TRUE(point);
         EXPECT_TRUE(point->isEnabled());
@@ -151,6 +176,94 @@ protected:
         player->tap("btn_next");
     }
 
+    // A photo, a frame and a sticker on it, the final photo through the permission, saved to the album, and the
+    // card's map button.
+    void playThePhotoBooth() {
+        player->tap("map_point_4");
+        auto* booth = player->waitFor<scenes::PhotoScene>(12);
+        ASSERT_TRUE(booth);
+        player->wait(kGuideUp);
+        player->tap("guide_close");
+        player->wait(kGuideCloses);
+        EXPECT_TRUE(done(5)) << "the booth counts as soon as she is in";
+        wearsWhatSheChose(booth->getModel(), "model/makeup");
+        engine::Node* shutter = player->find("btn_photo");
+        ASSERT_TRUE(shutter);
+        player->tap(shutter->convertToWorldSpace({shutter->getContentSize().width / 2, 12}));
+        player->wait(kCardStill);
+        player->tap("photo_next");
+        player->wait(kCardStill);
+        for (auto [category, item] : {std::pair{"Button_8", 2}, std::pair{"Button_9", 4}}) {
+            player->tap(category);
+            player->wait(kPanelSwap);
+            engine::Node* cell = booth->getGridView() ? booth->getGridView()->getItemNode(item) : nullptr;
+            ASSERT_TRUE(cell) << category;
+            player->tap(centreOf(cell));
+            player->tap(engine::Vec2{320, 640});  // the category buttons come back
+            player->wait(kPanelSwap);
+        }
+        ASSERT_TRUE(booth->getFrameSprite());
+        std::size_t photos = albumPhotos();
+        player->tap("btn_next");
+        player->wait(kCardStill);
+        player->tap("downlow_3");
+        player->wait(kCardStill);
+        EXPECT_EQ(albumPhotos(), photos + 1);
+        // The system's word on the save holds every touch until she closes it.
+        auto* alert = player->waitFor<platform::InGameOverlay>(2);
+        ASSERT_TRUE(alert);
+        player->tap(centreOf(alert->getCloseButton()));
+        player->wait(kGuideCloses);
+        player->tap("Button_1");
+    }
+
+    // The show: the compere's welcome, five votes, the ranking, and the story's last picture, which ends it.
+    void playTheShow() {
+        player->tap("map_point_5");
+        auto* show = player->waitFor<scenes::VotingScene>(12);
+        ASSERT_TRUE(show);
+        wearsWhatSheChose(show->getModel(), "dress/modle/makeup");
+        player->wait(kGuideUp);
+        player->tap("guide_close");
+        tapWhenOffered(scenes::VotingScene::kGoOnName);
+        for (int vote = 0; vote < scenes::VotingScene::kVotes; ++vote)
+            tapWhenOffered(vote % 2 ? "Button_2" : "Button_1");
+        tapWhenOffered(scenes::VotingScene::kStoryCloseName);
+    }
+
+    // The top and the hair picked in the hair and dress-up steps, and the face painted at the make-up table.
+    static void wearsWhatSheChose(engine::SkeletonNode* model, const std::string& makeUpSlot) {
+        ASSERT_TRUE(model);
+        auto* cache = engine::Director::getInstance()->getTextureCache();
+        auto shows = [&](const std::string& slot, const std::string& picture) {
+            auto* region = dynamic_cast<engine::RegionAttachment*>(model->findSlot(slot)->getAttachment());
+            return region && region->getRegion()->page->texture.get() == cache->addImage(picture);
+        };
+        EXPECT_TRUE(shows("top", "content/dress_big/top/2.png"));
+        EXPECT_TRUE(shows("hair", "content/dress_big/hair/2.png"));
+        ASSERT_TRUE(model->findSlot(makeUpSlot));
+        EXPECT_EQ(model->findSlot(makeUpSlot)->getAlpha(), 1.0f) << "her make-up";
+        EXPECT_EQ(model->findSlot("dress")->getAlpha(), 0.0f);
+    }
+
+    // Waits until the button has grown in and takes touches, then taps it, as a child waits for it.
+    void tapWhenOffered(const std::string& name) {
+        auto offered = [&] {
+            auto* button = player->find<engine::ui::Button>(name);
+            return button && button->isTouchEnabled() && button->isVisible() && button->getScale() >= 1.0f;
+        };
+        ASSERT_TRUE(player->waitUntil(offered, kShowStepAtMost)) << name << " never offered";
+        player->tap(name);
+    }
+
+    static std::size_t albumPhotos() {
+        std::filesystem::path album =
+            std::filesystem::path(platform::QUVInternalLibManager::getInstance()->getSDCardPath()) /
+            scenes::PhotoScene::kAlbum;
+        if (!std::filesystem::is_directory(album)) return 0;
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(album), {}));
+    }
+
     support::LogCapture log;  // before the player, so that it hears the launch
     MakeUpPlay makeUp;
     std::vector<std::string> misses;
@@ -175,6 +288,15 @@ TEST_F(StoryStepsTest, TheWholeStoryPlaysByTouchFromAFreshStartOnThePackAlone) {
     backOnTheMap(4);
     EXPECT_TRUE(done(4));
     EXPECT_EQ(state::GameData::getInstance()->getDressDataByName("hair"), 2);
+
+    playThePhotoBooth();
+    backOnTheMap(5);
+
+    playTheShow();
+    ASSERT_TRUE(player->waitFor<scenes::MapScene>(12));
+    EXPECT_TRUE(done(6));
+    player->wait(kMapSettles);
+    EXPECT_THAT(player->loopingEffects(), IsEmpty());
 
     EXPECT_THAT(misses, IsEmpty()) << "the pack lacks files that the story loads";
     EXPECT_EQ(log.count(engine::LogLevel::Error, "Assert failed"), 0);
