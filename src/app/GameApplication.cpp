@@ -25,6 +25,7 @@
 #include "scenes/photo/PhotoScene.h"
 #include "scenes/spa/SpaScene.h"
 #include "scenes/splash/DefaultScene.h"
+#include "scenes/stage/StageScene.h"
 #include "scenes/story/StoryScene.h"
 #include "scenes/vote/VotingScene.h"
 #include "state/GameData.h"
@@ -51,6 +52,7 @@ void GameApplication::fillRoutes() {
     RouteTable::set(Route::Vote, scenes::VotingScene::scene);
     RouteTable::set(Route::Food, scenes::FoodScene::scene);
     RouteTable::set(Route::Knit, scenes::KnitScene::scene);
+    RouteTable::set(Route::Stage, scenes::StageScene::scene);
 }
 
 void GameApplication::useGameSearchPaths() {

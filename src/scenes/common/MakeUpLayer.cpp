@@ -199,6 +199,16 @@ MakeUpLayer::Icons MakeUpLayer::cacheIcons(const std::string& category,
     return iconCache_.emplace(category, std::move(cells)).first->second;
 }
 
+MakeUpLayer::Icons MakeUpLayer::cacheIconsOnBase(const std::string& category, const std::string& basePicture) {
+    return cacheIcons(category, [&basePicture](engine::Sprite* icon) -> engine::Node* {
+        engine::Sprite* base = engine::Sprite::create(basePicture);
+        if (!base) base = engine::Sprite::create();
+        icon->setPosition({base->getContentSize().width / 2, base->getContentSize().height / 2});
+        base->addChild(icon);
+        return base;
+    });
+}
+
 void MakeUpLayer::changeGridData(const std::string& category) {
     Icons icons = getIconData(category);
     if (!adapter_) {

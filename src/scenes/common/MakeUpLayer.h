@@ -112,6 +112,8 @@ protected:
     void runBuildHooks();
     // Loads the category's icons into the cache, each as the cell `cellOf` makes of it, and gives the cells.
     Icons cacheIcons(const std::string& category, const std::function<engine::Node*(engine::Sprite*)>& cellOf);
+    // The same, each icon centred on a base of that picture (an empty base when it is missing).
+    Icons cacheIconsOnBase(const std::string& category, const std::string& basePicture);
     // Loads "<root>/<category>/<index>_<i>.png" or, for i = 1, "<root>/<category>/<index>.png".
     engine::Texture2D* itemPicture(const std::string& category, long index, int i);
 

@@ -645,13 +645,7 @@ void MakeUpScene::hideGrid() {
 
 // Each icon sits on the round base that the selection frame rings.
 MakeUpLayer::Icons MakeUpScene::loadIconData(const std::string& category) {
-    return cacheIcons(category, [](engine::Sprite* icon) -> engine::Node* {
-        engine::Sprite* backing = engine::Sprite::create(kIconBacking);
-        if (!backing) backing = engine::Sprite::create();
-        icon->setPosition({backing->getContentSize().width / 2, backing->getContentSize().height / 2});
-        backing->addChild(icon);
-        return backing;
-    });
+    return cacheIconsOnBase(category, kIconBacking);
 }
 
 void MakeUpScene::changeGridData(const std::string& category) {
