@@ -216,9 +216,15 @@ void Knit::changeCollar(const std::string& type, long index) {
     collarIndex = index;
 }
 
-// The colour items count from 1; the colour table from 0.
+// The colour items count from 1; the colour table from 0. A colour the table lacks is not taken, or every later
+// shape and collar would keep its old body under its new stitches.
 void Knit::changeColour(long index) {
-    colourIndex = index - 1;
+    long entry = index - 1;
+    if (entry < 0 || entry >= static_cast<long>(HairColorManager::getInstance()->colourCount())) {
+        ENGINE_ERROR("no yarn colour %ld", index);
+        return;
+    }
+    colourIndex = entry;
     tintAll();
 }
 

@@ -316,8 +316,16 @@ void KnitScene::changeGridData(const std::string& type) {
 }
 
 KnitScene::Icons KnitScene::getIconData(const std::string& type) {
+    return isIconLoaded(type) ? getIconDataInMap(type) : loadIconData(type);
+}
+
+bool KnitScene::isIconLoaded(const std::string& type) const {
+    return iconCache.count(type) > 0;
+}
+
+KnitScene::Icons KnitScene::getIconDataInMap(const std::string& type) const {
     auto cached = iconCache.find(type);
-    return cached != iconCache.end() ? cached->second : loadIconData(type);
+    return cached != iconCache.end() ? cached->second : Icons{};
 }
 
 std::string KnitScene::getIconPath(const std::string& type) const {

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ptr.h"
@@ -62,6 +62,8 @@ public:
     void itemClick(widgets::GridView* grid, long index);
     void changeGridData(const std::string& type);
     Icons getIconData(const std::string& type);
+    bool isIconLoaded(const std::string& type) const;
+    Icons getIconDataInMap(const std::string& type) const;
     Icons loadIconData(const std::string& type);
     std::string getIconPath(const std::string& type) const;
     std::string getDressRootPath() const;
@@ -105,7 +107,7 @@ private:
     bool firstEnter = true;
     engine::Ptr<engine::Armature> zoomHint;
     engine::Ptr<engine::Armature> handHint;
-    std::map<std::string, Icons> iconCache;
+    std::unordered_map<std::string, Icons> iconCache;
     engine::Ptr<widgets::GridView> gridView;
     engine::Ptr<widgets::IAPAdapter> adapter;
     engine::Ptr<engine::ui::ImageView> itemPanel;

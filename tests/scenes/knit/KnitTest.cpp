@@ -189,6 +189,11 @@ TEST_F(KnitTest, AColourOutsideTheTableLeavesTheJacketAsItWas) {
     EXPECT_EQ(texture(Knit::kMainLayer), body);
     knit_->changeSkin("color", 0);
     EXPECT_EQ(texture(Knit::kMainLayer), body);
+    EXPECT_EQ(knit_->getColourIndex(), 0) << "the yarn stays the one on the jacket";
+    knit_->changeSkin("shape", 2);
+    EXPECT_NE(texture(Knit::kMainLayer), body) << "a later shape still comes in that yarn";
+    Rgb white = colourAt(kChest);
+    EXPECT_GT(std::min({white.r, white.g, white.b}), 170);
 }
 
 struct TableCase {
