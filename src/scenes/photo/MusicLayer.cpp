@@ -85,11 +85,14 @@ bool MusicLayer::init(const std::string& layout) {
             placed_[piece - 1] = 1;
             continue;
         }
-        if (engine::ui::ImageView* spot = getSpot(piece)) {
-            spot->setOpacity(0);
-        } else {
+        engine::ui::ImageView* spot = getSpot(piece);
+        if (!spot) {
+            // A piece with nowhere to go is left out and counts as placed, so that the sheet can still be done.
             ENGINE_WARN("music sheet %s has no spot %d", layout.c_str(), piece);
+            placed_[piece - 1] = 1;
+            continue;
         }
+        spot->setOpacity(0);
         engine::ui::Button* button = engine::ui::Button::create(piecePicture(piece), piecePicture(piece));
         button->setTag(piece);
         auto* holder = engine::ui::Panel::create();
