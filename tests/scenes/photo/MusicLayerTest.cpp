@@ -161,6 +161,23 @@ TEST_F(MusicLayerTest, SixteenDropsFillTheSheetCallBackOnceAndThePanelShrinksAwa
     EXPECT_EQ(finished, 1);
 }
 
+// A creator may take the panel away in its own finish callback; the panel must not be gone before it has finished.
+TEST_F(MusicLayerTest, AFinishCallbackThatTakesThePanelAwayLeavesNothingBroken) {
+    MusicLayer* raw = panel.get();
+    raw->setFinishCallfunc([this, raw] {
+        ++finished;
+        raw->removeFromParent();
+        panel = nullptr;
+    });
+    for (int drop = 0; drop < 16; ++drop) {
+        int piece = panel->getPieceList()->getItem(0)->getTag();
+        ASSERT_EQ(dragFirstPieceTo(spotCentre(piece)), piece);
+    }
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(player->runningScene()->getChildrenCount(), 0u);
+    player->wait(MusicLayer::kShrinkSeconds + 0.1f);
+}
+
 // A sheet whose layout lacks a spot leaves that piece out, so that the other fifteen still finish it.
 TEST_F(MusicLayerTest, APieceWithoutItsSpotIsLeftOutAndTheSheetCanStillBeDone) {
     std::string text = engine::FileUtils::getInstance()->getStringFromFile(kLayout);
