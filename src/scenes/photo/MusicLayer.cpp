@@ -133,17 +133,13 @@ void MusicLayer::initUI() {
     frame->addChild(progressBar_.get());
 
     const engine::Vec2 middle{panel->getContentSize().width / 2, panel->getContentSize().height / 2};
-    // The list's own backing, under it in the panel.
-    if (engine::Sprite* backing = engine::Sprite::create(kPanel)) {
-        backing->setPosition(middle);
-        panel->addChild(backing);
-    }
     pieceList_ = engine::ui::ListView::create();
     pieceList_->setItemsMargin(kListMargin);
     pieceList_->setAnchorPoint({0.5f, 0.5f});
     pieceList_->setDirection(engine::ui::ScrollDirection::Horizontal);
     pieceList_->setBounceEnabled(true);
     pieceList_->setTouchEnabled(true);
+    pieceList_->setBackgroundImage(kPanel);
     pieceList_->setContentSize(kListSize);
     pieceList_->setPosition(middle);
     pieceList_->addEventListener(
