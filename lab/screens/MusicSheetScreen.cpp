@@ -1,6 +1,9 @@
-// The music-sheet puzzle as a creator lays it over a scene: at the start, and with half of the sheet filled in.
+// The music-sheet puzzle as a creator lays it over a scene: at the start, and with half of the sheet filled in; and
+// as the photo booth opens it over itself, and the booth once the sheet is done.
 #include <cstdlib>
+#include <utility>
 
+#include "GameSetup.h"
 #include "ScreenRegistry.h"
 #include "Steps.h"
 #include "engine/scene/Director.h"
@@ -8,15 +11,33 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "scenes/photo/MusicLayer.h"
+#include "scenes/photo/PhotoScene.h"
 #include "support/Player.h"
 
 namespace lab {
 
 namespace {
 
+constexpr float kBoothEntrance = 1.5f;
+constexpr float kGuideGone = 0.6f;
+constexpr float kSheetIn = 0.6f;
+
+template <typename T>
+T* childOfType(engine::Node* parent) {
+    if (!parent) return nullptr;
+    for (const auto& child : parent->getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child.get())) return found;
+    }
+    return nullptr;
+}
+
 scenes::MusicLayer* sheet() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene ? scene->getChildByName<scenes::MusicLayer>("music") : nullptr;
+    if (!scene) return nullptr;
+    if (auto* music = scene->getChildByName<scenes::MusicLayer>("music")) return music;
+    // The booth's sheet lies in its content layer.
+    auto* booth = childOfType<scenes::PhotoScene>(scene);
+    return booth ? childOfType<scenes::MusicLayer>(booth->getContentLayer()) : nullptr;
 }
 
 engine::Scene* buildMusicSheet() {
@@ -44,15 +65,44 @@ Step placeFirstPiece() {
     };
 }
 
-std::vector<Step> halfTheSheet() {
-    std::vector<Step> steps{steps::wait(0.2f)};
-    for (int i = 0; i < 8; ++i) steps.push_back(placeFirstPiece());
+std::vector<Step> settled() {
+    return {steps::wait(0.2f)};
+}
+
+std::vector<Step> placePieces(std::vector<Step> steps, int pieces) {
+    for (int i = 0; i < pieces; ++i) steps.push_back(placeFirstPiece());
     steps.push_back(steps::wait(1));
     return steps;
 }
 
-[[maybe_unused]] const bool registered =
-    ScreenRegistry::add({"music-sheet", buildMusicSheet, {{"start", {steps::wait(0.2f)}}, {"half", halfTheSheet()}}});
+engine::Scene* buildBooth() {
+    prepareLikeTheGame();
+    srand48(3);
+    return scenes::PhotoScene::scene();
+}
+
+// The booth entered and its guide closed, then the sheet opened over it as the booth's entrance action does.
+std::vector<Step> sheetOverTheBooth() {
+    std::vector<Step> steps{steps::wait(kBoothEntrance), steps::tap("guide_close"), steps::wait(kGuideGone)};
+    steps.push_back([](support::Player& player) {
+        if (auto* booth = player.waitFor<scenes::PhotoScene>(0)) booth->enterAction();
+    });
+    steps.push_back(steps::wait(kSheetIn));
+    return steps;
+}
+
+bool registerAll() {
+    Screen alone{"music-sheet", buildMusicSheet, {}};
+    alone.states.push_back({"start", settled()});
+    alone.states.push_back({"half", placePieces(settled(), 8)});
+    Screen overTheBooth{"music-sheet-booth", buildBooth, {}};
+    overTheBooth.states.push_back({"open", sheetOverTheBooth()});
+    overTheBooth.states.push_back({"solved", placePieces(sheetOverTheBooth(), 16)});
+    bool all = ScreenRegistry::add(std::move(alone));
+    return ScreenRegistry::add(std::move(overTheBooth)) && all;
+}
+
+[[maybe_unused]] const bool registered = registerAll();
 }  // namespace
 
 }  // namespace lab

@@ -85,11 +85,14 @@ bool MusicLayer::init(const std::string& layout) {
             placed_[piece - 1] = 1;
             continue;
         }
-        if (engine::ui::ImageView* spot = getSpot(piece)) {
-            spot->setOpacity(0);
-        } else {
+        engine::ui::ImageView* spot = getSpot(piece);
+        if (!spot) {
+            // A piece with nowhere to go is left out and counts as placed, so that the sheet can still be done.
             ENGINE_WARN("music sheet %s has no spot %d", layout.c_str(), piece);
+            placed_[piece - 1] = 1;
+            continue;
         }
+        spot->setOpacity(0);
         engine::ui::Button* button = engine::ui::Button::create(piecePicture(piece), piecePicture(piece));
         button->setTag(piece);
         auto* holder = engine::ui::Panel::create();
@@ -130,17 +133,13 @@ void MusicLayer::initUI() {
     frame->addChild(progressBar_.get());
 
     const engine::Vec2 middle{panel->getContentSize().width / 2, panel->getContentSize().height / 2};
-    // The list's own backing, under it in the panel.
-    if (engine::Sprite* backing = engine::Sprite::create(kPanel)) {
-        backing->setPosition(middle);
-        panel->addChild(backing);
-    }
     pieceList_ = engine::ui::ListView::create();
     pieceList_->setItemsMargin(kListMargin);
     pieceList_->setAnchorPoint({0.5f, 0.5f});
     pieceList_->setDirection(engine::ui::ScrollDirection::Horizontal);
     pieceList_->setBounceEnabled(true);
     pieceList_->setTouchEnabled(true);
+    pieceList_->setBackgroundImage(kPanel);
     pieceList_->setContentSize(kListSize);
     pieceList_->setPosition(middle);
     pieceList_->addEventListener(

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "../../widgets/Fingers.h"
+#include "engine/core/FileUtils.h"
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "framework/helpers/CMVisibleRect.h"
 #include "support/Player.h"
+#include "support/TempFolder.h"
 #include "widgets/sprites/MoveRectSprite.h"
 
 using scenes::MusicLayer;
@@ -156,6 +158,48 @@ TEST_F(MusicLayerTest, SixteenDropsFillTheSheetCallBackOnceAndThePanelShrinksAwa
     EXPECT_NE(panel->getParent(), nullptr) << "it shrinks first";
     player->wait(MusicLayer::kShrinkSeconds + 0.1f);
     EXPECT_EQ(panel->getParent(), nullptr);
+    EXPECT_EQ(finished, 1);
+}
+
+// A creator may take the panel away in its own finish callback; the panel must not be gone before it has finished.
+TEST_F(MusicLayerTest, AFinishCallbackThatTakesThePanelAwayLeavesNothingBroken) {
+    MusicLayer* raw = panel.get();
+    raw->setFinishCallfunc([this, raw] {
+        ++finished;
+        raw->removeFromParent();
+        panel = nullptr;
+    });
+    for (int drop = 0; drop < 16; ++drop) {
+        int piece = panel->getPieceList()->getItem(0)->getTag();
+        ASSERT_EQ(dragFirstPieceTo(spotCentre(piece)), piece);
+    }
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(player->runningScene()->getChildrenCount(), 0u);
+    player->wait(MusicLayer::kShrinkSeconds + 0.1f);
+}
+
+// A sheet whose layout lacks a spot leaves that piece out, so that the other fifteen still finish it.
+TEST_F(MusicLayerTest, APieceWithoutItsSpotIsLeftOutAndTheSheetCanStillBeDone) {
+    std::string text = engine::FileUtils::getInstance()->getStringFromFile(kLayout);
+    const std::string spotSeven = "\"name\":\"7\"";
+    std::size_t at = text.find(spotSeven);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, spotSeven.size(), "\"name\":\"gap\"");
+    support::TempFolder folder;
+    panel->removeFromParent();
+    panel = MusicLayer::createMusic(folder.write("music.csb", text), [this] { ++finished; });
+    ASSERT_TRUE(panel);
+    player->runningScene()->addChild(panel.get());
+    player->step();
+    ASSERT_EQ(panel->getSpot(7), nullptr);
+
+    EXPECT_THAT(piecesInTheList(), Not(Contains(7)));
+    EXPECT_EQ(piecesInTheList().size(), 15u);
+    while (engine::Node* item = panel->getPieceList()->getItem(0)) {
+        int piece = item->getTag();
+        ASSERT_EQ(dragFirstPieceTo(spotCentre(piece)), piece);
+        ASSERT_TRUE(panel->isPlaced(piece));
+    }
     EXPECT_EQ(finished, 1);
 }
 
