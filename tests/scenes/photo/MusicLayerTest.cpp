@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../../widgets/Fingers.h"
@@ -35,6 +36,8 @@ protected:
         srand48(7);
         Player::Options options;
         options.firstScene = [this] {
+            engine::FileUtils::getInstance()->setMissObserver(
+                [this](const std::string& name) { misses.push_back(name); });
             framework::CMVisibleRect::setupVisibleRect(640, 960);
             auto* scene = engine::Scene::create();
             panel = MusicLayer::createMusic(kLayout, [this] {
@@ -78,6 +81,7 @@ protected:
     engine::Vec2 spotCentre(int piece) const { return centreOf(panel->getSpot(piece)); }
 
     std::unique_ptr<Player> player;
+    std::vector<std::string> misses;  // what the pack lacks
     std::unique_ptr<widgets_test::Fingers> fingers;
     engine::Ptr<MusicLayer> panel;
     int finished = 0;
@@ -159,6 +163,7 @@ TEST_F(MusicLayerTest, SixteenDropsFillTheSheetCallBackOnceAndThePanelShrinksAwa
     player->wait(MusicLayer::kShrinkSeconds + 0.1f);
     EXPECT_EQ(panel->getParent(), nullptr);
     EXPECT_EQ(finished, 1);
+    EXPECT_THAT(misses, ::testing::IsEmpty()) << "the pack lacks files that it loads";
 }
 
 // A creator may take the panel away in its own finish callback; the panel must not be gone before it has finished.

@@ -1,6 +1,7 @@
 // The ranking show laid over a scene, played on the real pack: the parade, the podium's climb and the end.
 #include "scenes/vote/EndingLayer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FileUtils.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -32,6 +34,8 @@ protected:
     void SetUp() override {
         Player::Options options;
         options.firstScene = [this] {
+            engine::FileUtils::getInstance()->setMissObserver(
+                [this](const std::string& name) { misses.push_back(name); });
             auto* scene = engine::Scene::create();
             beneath = engine::ui::Button::create("content/rank/1st.png");
             beneath->setPosition({320, 480});
@@ -71,6 +75,7 @@ protected:
     bool onStage(EndingLayer* overlay) const { return overlay->getParent() != nullptr; }
 
     std::unique_ptr<Player> player;
+    std::vector<std::string> misses;  // what the pack lacks
     engine::Ptr<engine::ui::Button> beneath;
     int tapsBeneath = 0;
 };
@@ -103,6 +108,7 @@ TEST_F(EndingLayerTest, TheLastContestantClimbsToTheTopAndTheShowEndsOnce) {
     EXPECT_EQ(ends, 1);
     player->wait(3);
     EXPECT_EQ(ends, 1);
+    EXPECT_THAT(misses, ::testing::IsEmpty()) << "the pack lacks files that it loads";
 }
 
 TEST_F(EndingLayerTest, WhileOnStageNoTouchReachesTheSceneBeneath) {
