@@ -20,6 +20,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Timeline.h"
 #include "framework/dialogs/PopDialog.h"
 #include "framework/helpers/CMVisibleRect.h"
 #include "navigation/RouteTable.h"
@@ -260,6 +261,23 @@ TEST_F(StageSceneTest, APlacedInstrumentShowsOnTheStageWithItsSoundAndLeavesTheT
     EXPECT_FALSE(microphone->isVisible());
     EXPECT_FALSE(scene->isCompleted());
     EXPECT_EQ(outlineOf("guitar")->getOpacity(), 100);
+}
+
+TEST_F(StageSceneTest, AToolTakenWhileTheStageLayoutMovesIsNotTakenUp) {
+    open();
+    closeGuide();
+    tools::Tool* microphone = toolFor("microphone");
+    ASSERT_NE(microphone, nullptr);
+    ASSERT_NE(scene->getTimeline(), nullptr);
+    scene->getTimeline()->play("in1", false);
+    std::size_t mark = player->soundsPlayed().size();
+    scene->toolBegin(microphone);
+    EXPECT_EQ(scene->getCurrentTool(), nullptr);
+    EXPECT_THAT(player->soundsPlayedSince(mark), Not(Contains("sound/stage/stage_stepover.mp3")));
+    player->wait(kPanelLeaves);
+    scene->toolBegin(microphone);
+    EXPECT_EQ(scene->getCurrentTool(), microphone);
+    EXPECT_THAT(player->soundsPlayedSince(mark), Contains("sound/stage/stage_stepover.mp3"));
 }
 
 TEST_F(StageSceneTest, AnInstrumentDroppedOffItsPlaceStaysInTheTray) {
