@@ -37,6 +37,8 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& path) {
 }
 
 void ArmatureDataManager::removeArmatureFileInfo(const std::string& path) {
+    // Forgetting a file reads nothing: one the pack lacks was never added, and asking for it is no miss.
+    if (!FileUtils::getInstance()->isFileExist(path)) return;
     auto file = files_.find(keyFor(path));
     if (file == files_.end()) return;
     for (const auto& armature : file->second) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
+#include "engine/animation/ArmatureDataManager.h"
 #include "engine/animation/SkeletonNode.h"
 #include "engine/animation/Slot.h"
 #include "engine/core/FileUtils.h"
@@ -45,6 +46,9 @@
 namespace scenes {
 
 namespace {
+// The make-up tips' armatures, which the stage lets go of when it goes.
+constexpr const char* kTipArmatures[] = {"studio/animation/sewing-tips/control_motion.ExportJson",
+                                         "animation/hand_motion/hand_motion.ExportJson"};
 using tools::Tool;
 
 constexpr const char* kSkeleton = "studio/animation/stage/skeleton.json";
@@ -155,6 +159,8 @@ StageScene::~StageScene() {
     removeAllChildren();
     adapter_ = nullptr;
     engine::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    auto* armatures = engine::ArmatureDataManager::getInstance();
+    for (const char* file : kTipArmatures) armatures->removeArmatureFileInfo(file);
 }
 
 bool StageScene::init() {
