@@ -10,6 +10,7 @@
 #include "engine/animation/ArmatureData.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/animation/ArmatureSkin.h"
+#include "engine/core/FileUtils.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Sprite.h"
 
@@ -81,9 +82,13 @@ TEST_F(ArmatureTest, DataAddedTwiceOrRemovedTwiceOrWhileInUseIsHarmless) {
 
     Armature* armature = makeOnStage();
     ASSERT_NE(armature, nullptr);
+    std::vector<std::string> misses;
+    FileUtils::getInstance()->setMissObserver([&](const std::string& name) { misses.push_back(name); });
     manager->removeArmatureFileInfo("flower/flower.ExportJson");
     manager->removeArmatureFileInfo("flower/flower.ExportJson");
     manager->removeArmatureFileInfo("flower/never.ExportJson");
+    FileUtils::getInstance()->setMissObserver(nullptr);
+    EXPECT_TRUE(misses.empty()) << "forgetting a file the pack lacks reads nothing";
     EXPECT_EQ(manager->getArmatureData("flower"), nullptr);
     EXPECT_EQ(Armature::create("flower"), nullptr);
     EXPECT_TRUE(warned({"flower"}));
