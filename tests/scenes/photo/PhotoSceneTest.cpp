@@ -452,6 +452,60 @@ TEST_F(PhotoSceneTest, ADecoratedPhotoKeepsOneFrameAndEveryStickerAndItsFinalCar
     EXPECT_TRUE(player->find("Button_1")->isVisible());
 }
 
+// One icon tapped three times gives three stickers in one place; a drag takes the top one alone and, the sticker
+// taking the touch before the area beneath it, leaves the grid up.
+TEST_F(PhotoSceneTest, EachStickerIsDraggedOnItsOwnAndADragKeepsTheGrid) {
+    auto player = enter();
+    openDecoration(*player);
+    pick(*player, "Button_9", 2);
+    for (int more = 0; more < 2; ++more) {
+        player->tap(centreOf(scene_->getGridView()->getItemNode(2)));
+        player->step(2);
+    }
+    std::vector<widgets::MoveSprite*> stickers;
+    for (const auto& child : scene_->getContentLayer()->getChildren()) {
+        if (auto* sticker = dynamic_cast<widgets::MoveSprite*>(child.get())) stickers.push_back(sticker);
+    }
+    ASSERT_EQ(stickers.size(), 3u);
+    const Vec2 start = stickers[0]->getPosition();
+    for (widgets::MoveSprite* sticker : stickers) EXPECT_EQ(sticker->getPosition(), start);
+    auto moved = [&] {
+        std::vector<bool> away;
+        for (widgets::MoveSprite* sticker : stickers) away.push_back(sticker->getPosition() != start);
+        return away;
+    };
+
+    const Vec2 from = centreOf(stickers[0]);
+    player->drag(from, from + Vec2{-150, 200});
+    player->wait(kSwap);
+    EXPECT_THAT(moved(), ElementsAre(false, false, true));  // the newest lies on top
+    EXPECT_TRUE(scene_->getGridView()->isVisible());
+    EXPECT_FALSE(player->find("Button_8")->isVisible());
+    player->drag(from, from + Vec2{150, 150});
+    player->wait(kSwap);
+    EXPECT_THAT(moved(), ElementsAre(false, true, true));
+    EXPECT_TRUE(scene_->getGridView()->isVisible());
+}
+
+// The final photo draws the heroine first, then the stickers and texts, then the frame over them all.
+TEST_F(PhotoSceneTest, TheFrameLiesOverTheStickersAndTheyOverTheHeroine) {
+    auto player = enter();
+    openDecoration(*player);
+    pick(*player, "Button_8", 1);
+    player->tap(Vec2{320, 600});
+    player->wait(kSwap);
+    pick(*player, "Button_10", 1);
+    engine::Node* content = scene_->getContentLayer();
+    content->sortAllChildren();
+    std::vector<std::string> order;
+    for (const auto& child : content->getChildren()) {
+        if (child.get() == scene_->getModel()) order.push_back("heroine");
+        if (dynamic_cast<widgets::MoveSprite*>(child.get())) order.push_back("text");
+        if (child.get() == scene_->getFrameSprite()) order.push_back("frame");
+    }
+    EXPECT_THAT(order, ElementsAre("heroine", "text", "frame"));
+}
+
 TEST_F(PhotoSceneTest, TheFinalPhotoIsSavedToTheAlbumAsAnUprightJpeg) {
     auto player = enter();
     player->tap("bg");
