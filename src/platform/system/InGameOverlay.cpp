@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/LayerColor.h"
 #include "engine/graphics/Sprite.h"
@@ -97,7 +98,8 @@ void InGameOverlay::addPanel() {
 
 void InGameOverlay::addContent(const std::vector<std::string>& pictures) {
     if (kind_ == OverlayKind::MoreGames) return addIcons(pictures);
-    const char* path = kind_ == OverlayKind::Rating ? kRatingPicture : kAlertPicture;
+    std::string path = kind_ == OverlayKind::Rating ? kRatingPicture : kAlertPicture;
+    if (kind_ == OverlayKind::Alert && !pictures.empty()) path = pictures.front();
     if (auto* picture = engine::Sprite::create(path)) {
         const Size& panel = panel_->getContentSize();
         picture->setPosition(panel.width / 2, panel.height / 2);
@@ -168,10 +170,18 @@ void InGameOverlay::reportClosed() {
     SystemOverlay::closed(kind_);
 }
 
+std::string InGameOverlay::wordsPicture(const std::string& text) {
+    if (text.empty() || text.find('/') != std::string::npos) return "";
+    std::string path = std::string(kWordsFolder) + text + ".png";
+    return engine::FileUtils::getInstance()->isFileExist(path) ? path : "";
+}
+
 void InGameOverlayPresenter::show(OverlayKind kind, const std::string& text, const std::vector<std::string>& pictures) {
-    // There is no lettering in the engine: the words of an alert or a toast go to the log beside the card.
+    // There is no lettering in the engine: the words of an alert or a toast go to the log beside the card, and an
+    // alert whose words the pack has lettered shows them in place of the bell.
     if (!text.empty()) ENGINE_LOG("%s: %s", kind == OverlayKind::Toast ? "toast" : "alert", text.c_str());
-    InGameOverlay::showOverRunningScene(kind, pictures);
+    std::string words = kind == OverlayKind::Alert ? InGameOverlay::wordsPicture(text) : "";
+    InGameOverlay::showOverRunningScene(kind, words.empty() ? pictures : std::vector<std::string>{words});
 }
 
 }  // namespace platform

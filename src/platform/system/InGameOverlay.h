@@ -28,6 +28,11 @@ public:
     static constexpr const char* kClosePicture = "ui/kit/btn_close.png";
     static constexpr const char* kRatingPicture = "desktop/rating.png";
     static constexpr const char* kAlertPicture = "desktop/alert.png";
+    // Words the game says often are lettered in the pack, one picture each, named by the words themselves.
+    static constexpr const char* kWordsFolder = "desktop/words/";
+
+    // The lettered picture of the words, or "" when the pack has none.
+    static std::string wordsPicture(const std::string& text);
 
     OverlayKind getKind() const { return kind_; }
     engine::Node* getPanel() const { return panel_; }

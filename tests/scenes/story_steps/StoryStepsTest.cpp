@@ -212,6 +212,7 @@ protected:
         // The system's word on the save holds every touch until she closes it.
         auto* alert = player->waitFor<platform::InGameOverlay>(2);
         ASSERT_TRUE(alert);
+        EXPECT_TRUE(showsPicture(alert->getPanel(), "desktop/words/Save Successfully!.png")) << "in words she can see";
         player->tap(centreOf(alert->getCloseButton()));
         player->wait(kGuideCloses);
         player->tap("Button_1");
@@ -229,6 +230,15 @@ protected:
         for (int vote = 0; vote < scenes::VotingScene::kVotes; ++vote)
             tapWhenOffered(vote % 2 ? "Button_2" : "Button_1");
         tapWhenOffered(scenes::VotingScene::kStoryCloseName);
+    }
+
+    static bool showsPicture(engine::Node* parent, const std::string& picture) {
+        engine::Texture2D* wanted = engine::Director::getInstance()->getTextureCache()->addImage(picture);
+        for (const auto& child : parent->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+            if (sprite && wanted && sprite->getTexture() == wanted) return true;
+        }
+        return false;
     }
 
     // The top and the hair picked in the hair and dress-up steps, and the face painted at the make-up table.
