@@ -138,9 +138,8 @@ void tipGuides(engine::Armature* armature) {
         engine::Node* display = bone ? bone->getDisplayRenderNode() : nullptr;
         if (!display) continue;
         engine::Size size = display->getContentSize();
-        engine::Vec2 centre = armature->convertToWorldSpace(
-            bone->getNodeToArmatureTransform().apply(display->getNodeToParentTransform().apply(
-                {size.width / 2, size.height / 2})));
+        engine::Vec2 centre = armature->convertToWorldSpace(bone->getNodeToArmatureTransform().apply(
+            display->getNodeToParentTransform().apply({size.width / 2, size.height / 2})));
         engine::Vec2 offset = n == 1 ? engine::Vec2{-10, -20} : engine::Vec2{0, -20};
         if (engine::Sprite* guide = picture(nailPicture("guide_quan.png"))) {
             guide->setPosition(centre + offset);
