@@ -107,6 +107,7 @@ engine::Scene* HandCareScene::scene() {
 
 bool HandCareScene::init() {
     if (!initWithCSBFile(kLayout)) return false;
+    setName("hand_care");
     if (auto* next = findViewByName<engine::ui::Button>(getRootNode(), kNextButton)) next->setVisible(false);
     setBackground(kBackground);
     initHand();
