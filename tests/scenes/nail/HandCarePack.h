@@ -52,8 +52,8 @@ public:
         return layers_.path();
     }
 
-    // A file under that name that is no picture, found before the pack's own.
-    void breakPicture(const std::string& name) const { layers_.write(name, "not a picture"); }
+    // A file found before the pack's own: a picture that does not load, a layout without widgets, ...
+    void replace(const std::string& name, const std::string& content) const { layers_.write(name, content); }
 
 private:
     bool missing(const std::string& name) const { return !std::filesystem::exists(pack_ + name); }

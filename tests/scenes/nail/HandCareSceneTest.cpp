@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HandCarePack.h"
@@ -38,6 +39,7 @@ constexpr float kStepChange = 0.3f + 2 * HandCareScene::kSlideSeconds + 0.3f;
 // Care layers that keep 2.1 % of their pictures once rubbed, and ones that keep exactly 2 %.
 constexpr int kJustOverRubbed = 9790, kJustOverKept = 210;
 constexpr int kDoneRubbed = 4900, kDoneKept = 100;
+constexpr const char* kNoPicture = "not a picture";
 
 class HandCareSceneTest : public ::testing::Test {
 protected:
@@ -58,17 +60,19 @@ protected:
         state::GameData::getInstance()->setonMoreGame(false);
     }
 
-    // The scene on layers of a known make-up, with the named pictures spoilt.
-    void play(int left, int rest, const std::vector<std::string>& brokenPictures = {}) {
+    using Files = std::vector<std::pair<std::string, std::string>>;
+
+    // The scene on layers of a known make-up, with these files (name, content) in place of the pack's.
+    void play(int left, int rest, const Files& replaced = {}) {
         fingers_.reset();
         player_.reset();
         Player::Options options;
         options.designSize = {640, 960};
-        options.firstScene = [this, left, rest, brokenPictures] {
+        options.firstScene = [this, left, rest, replaced] {
             auto* files = engine::FileUtils::getInstance();
             const std::string& gaps = pack_.fillGaps(files->getContentRoot());
             const std::string& layers = pack_.layers(left, rest);
-            for (const std::string& broken : brokenPictures) pack_.breakPicture(broken);
+            for (const auto& [name, content] : replaced) pack_.replace(name, content);
             files->setSearchPaths({layers, "ui", "content", "studio", "sound", "particle", gaps});
             framework::CMVisibleRect::setupVisibleRect(640, 960);
             return HandCareScene::scene();
@@ -268,10 +272,47 @@ TEST_F(HandCareSceneTest, TheBackKeyAsksAboutTheMapUnlessMoreGamesIsOpen) {
 
 // A tool that cannot be shown would leave the child with nothing to do: the hand counts as ready instead.
 TEST_F(HandCareSceneTest, WithoutAToolPictureNextShowsAtOnce) {
-    play(kJustOverRubbed, kJustOverKept, {"content/nailpreset/ui/1_s.png"});
+    play(kJustOverRubbed, kJustOverKept, {{"content/nailpreset/ui/1_s.png", kNoPicture}});
     ASSERT_TRUE(scene_);
     EXPECT_FALSE(tool());
     EXPECT_TRUE(shown("Button_6"));
+}
+
+// A layer picture that does not load leaves its step with nothing to rub: the first release finishes it. A
+// layout without widgets still lets the hand be cared for, and the back key still leads out.
+TEST_F(HandCareSceneTest, WhatThePackLacksIsSkipped) {
+    constexpr const char* kBareLayout =
+        R"({"format": "layout", "version": 1, "size": [640, 960], "root": {"type": "Node", "name": "root"}})";
+    struct Case {
+        const char* what;
+        Files replaced;
+        int missingLayer;  // 0: none
+    };
+    const Case cases[] = {
+        {"no second layer", {{"content/nailpreset/2.png", kNoPicture}}, 2},
+        {"a bare layout", {{"ui/hand.csb", kBareLayout}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play(kDoneRubbed, kDoneKept, c.replaced);
+        ASSERT_TRUE(tool());
+        for (int step = 1; step <= HandCareScene::kStepCount; ++step) {
+            EXPECT_EQ(scene_->getCareLayer(step) == nullptr, step == c.missingLayer) << step;
+            if (step == c.missingLayer) {
+                tapTool();
+            } else {
+                rub();
+            }
+            player_->wait(kStepChange);
+        }
+        EXPECT_EQ(scene_->getCareStep(), HandCareScene::kStepCount);
+        for (int step = 1; step <= HandCareScene::kStepCount; ++step) EXPECT_FALSE(scene_->getCareLayer(step));
+        EXPECT_EQ(shown("Button_6"), c.missingLayer != 0);
+        player_->pressBack();
+        player_->step();
+        EXPECT_TRUE(framework::PopDialog::getOpenDialog());
+        framework::PopDialog::clearDialog();
+    }
 }
 
 }  // namespace
