@@ -29,12 +29,12 @@ public:
 
     const std::string& fillGaps(const std::string& pack) {
         pack_ = pack;
-        picture("content/bg/nailbg.png", 640, 960);
-        picture("content/nailpreset/hand1.png", 300, 500);
-        picture("ui/studio_ui/hand/1.png", 640, 150);
-        picture("content/pen/del_empty_brush.png", 48, 48);
+        gap("content/bg/nailbg.png", 640, 960);
+        gap("content/nailpreset/hand1.png", 300, 500);
+        gap("ui/studio_ui/hand/1.png", 640, 150);
+        gap("content/pen/del_empty_brush.png", 48, 48);
         for (const char* tool : {"1_s", "2_s", "2_s1", "3_s"}) {
-            picture(std::string("content/nailpreset/ui/") + tool + ".png", 90, 130);
+            gap(std::string("content/nailpreset/ui/") + tool + ".png", 90, 130);
         }
         for (const char* name : {"sound/bgm/makeup.mp3", "sound/nail/Nail Guide.mp3", "sound/nail/mojia.mp3",
                                  "sound/nail/zhijiadao.mp3", "sound/nail/xiejia.mp3", "sound/tool/spray_use.mp3",
@@ -52,13 +52,18 @@ public:
         return layers_.path();
     }
 
+    // A plain picture found before the pack's own.
+    void picture(const std::string& name, int width, int height) const {
+        ShellPack::picture(layers_, name, width, height);
+    }
+
     // A file found before the pack's own: a picture that does not load, a layout without widgets, ...
     void replace(const std::string& name, const std::string& content) const { layers_.write(name, content); }
 
 private:
     bool missing(const std::string& name) const { return !std::filesystem::exists(pack_ + name); }
 
-    void picture(const std::string& name, int width, int height) const {
+    void gap(const std::string& name, int width, int height) const {
         if (missing(name)) ShellPack::picture(gaps_, name, width, height);
     }
 

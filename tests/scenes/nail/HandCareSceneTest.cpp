@@ -199,6 +199,22 @@ TEST_F(HandCareSceneTest, RubbingTheThreeLayersAwayLeadsOnToTheNails) {
         player_->waitUntil([&] { return player_->find(kNailsMarker) != nullptr; }, HandCareScene::kLeaveSeconds + 1));
 }
 
+// The next tool's home is worked out before its picture replaces the last one, so it follows the last one's size.
+TEST_F(HandCareSceneTest, TheNextToolsHomeFollowsThePreviousPicturesSize) {
+    play(kDoneRubbed, kDoneKept);
+    ASSERT_TRUE(tool());
+    pack_.picture("content/nailpreset/ui/2_s.png", 40, 260);
+    engine::Size previous = tool()->getContentSize();
+    auto* tray = player_->find("tool_tray");
+    float trayHeight = tray ? tray->getContentSize().height : 0;
+    rub();
+    player_->wait(kStepChange);
+    ASSERT_EQ(tool()->getName(), "2");
+    EXPECT_EQ(tool()->getContentSize(), engine::Size(40, 260)) << "the file shows its own picture";
+    EXPECT_NEAR(tool()->getPositionX(), 320 + previous.width * (0.18f - 0.5f), 0.01f);
+    EXPECT_NEAR(tool()->getPositionY(), previous.height * (0.17f - 0.5f) + trayHeight / 2 + 10, 0.01f);
+}
+
 // One loop at most, whichever finger holds the tool, and none once the scene has gone with the tool held.
 TEST_F(HandCareSceneTest, TheToolsLoopPlaysOnlyWhileItIsHeld) {
     constexpr const char* kSpray = "sound/tool/spray_use.mp3";
