@@ -23,7 +23,7 @@ using Touches = void (engine::GLView::*)(int, const intptr_t[], const float[], c
 constexpr float kEntrance = 1.0f;
 constexpr float kStepChange = 0.3f + 2 * HandCareScene::kSlideSeconds + 0.4f;
 // The hand's area, in design points, that a stroke sweeps with the tool's working point.
-constexpr float kSweepLeft = 130, kSweepRight = 510, kSweepBottom = 60, kSweepTop = 660, kRowStep = 14;
+constexpr float kSweepLeft = 40, kSweepRight = 600, kSweepBottom = 40, kSweepTop = 920, kRowStep = 14;
 
 // World points: the tool and the layers already stand where the design area is centred.
 void touch(Touches phase, engine::Vec2 world) {
