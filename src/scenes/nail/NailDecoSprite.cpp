@@ -39,7 +39,7 @@ NailDecoSprite::~NailDecoSprite() {
 }
 
 bool NailDecoSprite::init(const std::string& path) {
-    if (!initWithFile(path)) return false;
+    if (!Sprite::init() || !initWithFile(path)) return false;
     initData(path);
     return true;
 }
