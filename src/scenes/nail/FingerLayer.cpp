@@ -75,8 +75,8 @@ FingerLayer* FingerLayer::create(FingerType type) {
 }
 
 FingerLayer::~FingerLayer() {
-    if (touchParticle && touchParticle->getParent()) touchParticle->removeFromParent();
     if (!engine::Director::isAlive(engineGeneration)) return;
+    if (touchParticle && touchParticle->getParent()) touchParticle->removeFromParent();
     engine::ArmatureDataManager::getInstance()->removeArmatureFileInfo(kHandMotion);
     removeAllChildrenWithCleanup(true);
     engine::Director::getInstance()->getTextureCache()->removeUnusedTextures();

@@ -8,6 +8,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
 
 namespace scenes {
 
@@ -32,9 +33,12 @@ NailDecoSprite* NailDecoSprite::create(const std::string& path) {
     return nullptr;
 }
 
-// A sprite that goes while held would otherwise keep every other decoration from being taken.
+NailDecoSprite::NailDecoSprite() : engineGeneration(engine::Director::currentGeneration()) {}
+
+// A sprite that goes while held would otherwise keep every other decoration from being taken. One that outlives
+// its engine (a copy in the registry at exit) has no dispatcher left to leave.
 NailDecoSprite::~NailDecoSprite() {
-    setTouchEnable(false);
+    if (engine::Director::isAlive(engineGeneration)) setTouchEnable(false);
     letGoOfAll();
 }
 

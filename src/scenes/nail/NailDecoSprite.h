@@ -55,7 +55,7 @@ public:
     std::function<void(NailDecoSprite*)> deleteCallback;
 
 protected:
-    NailDecoSprite() = default;
+    NailDecoSprite();
 
 private:
     using Sprite::init;
@@ -76,6 +76,7 @@ private:
     engine::Sprite* highlight = nullptr;
     std::string fileName;
     engine::Rect activeRect;
+    unsigned engineGeneration;
 };
 
 }  // namespace scenes
