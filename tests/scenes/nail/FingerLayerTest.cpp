@@ -139,6 +139,34 @@ TEST_F(FingerLayerTest, TheRemoverErasesAndLeavesTheTargetTransparent) {
     EXPECT_EQ(finger->getTargetColor(), engine::Color4B(0, 0, 0, 0));
 }
 
+TEST_F(FingerLayerTest, TheRemoversTipDraggedOverTheNailErasesAndGlidesHome) {
+    engine::Node* tip = nullptr;
+    for (const auto& child : finger->getChildren()) {
+        if (child.get() != finger->getFingerSkin() && dynamic_cast<engine::Sprite*>(child.get()) &&
+            child->getChildrenCount() == 1) {
+            tip = child->getChildren()[0].get();
+        }
+    }
+    ASSERT_TRUE(tip);
+    const Vec2 home = tip->getPosition();
+    paintRed();
+    fingers->down(1, nailMiddle() + Vec2(0, -80));
+    fingers->move(1, nailMiddle() + Vec2(0, 80));
+    fingers->up(1, nailMiddle() + Vec2(0, 80));
+    const int painted = paintedPixels();
+    ASSERT_GT(painted, 0);
+    const Vec2 grip = worldMiddle(tip);
+    fingers->down(2, grip);
+    fingers->move(2, nailMiddle() + Vec2(0, -80));
+    fingers->move(2, nailMiddle() + Vec2(0, 80));
+    fingers->up(2, nailMiddle() + Vec2(0, 80));
+    EXPECT_LT(paintedPixels(), painted);
+    EXPECT_EQ(finger->getBrushPath(), FingerLayer::kEraseBrush);
+    EXPECT_EQ(finger->getTargetColor(), engine::Color4B(0, 0, 0, 0));
+    player->wait(0.3f);
+    EXPECT_EQ(tip->getPosition(), home);
+}
+
 TEST_F(FingerLayerTest, TheSameStickerTwiceClearsItAndAThirdTimeShowsItAgain) {
     struct Choice {
         const char* picture;
