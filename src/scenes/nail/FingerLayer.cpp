@@ -196,7 +196,11 @@ void FingerLayer::onExit() {
 
 void FingerLayer::setFingerSkin(const std::string& path) {
     if (fingerSkin) {
-        fingerSkin->setTexture(path);
+        if (engine::Director::getInstance()->getTextureCache()->addImage(path)) {
+            fingerSkin->setTexture(path);
+        } else {
+            ENGINE_LOG("FingerLayer: no picture %s", path.c_str());
+        }
         return;
     }
     fingerSkin = pictureOf(path);

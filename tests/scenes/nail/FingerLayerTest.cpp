@@ -78,6 +78,15 @@ TEST_F(FingerLayerTest, ANewFormChangesThePictureOfTheOneFormAndTheNailRectangle
     EXPECT_EQ(finger->getNailRect().size, before.size) << "a form that does not load changes nothing";
 }
 
+TEST_F(FingerLayerTest, ANewFingerPictureReplacesTheOldOneUnlessItDoesNotLoad) {
+    engine::Sprite* skin = finger->getFingerSkin();
+    finger->setFingerSkin(NailPack::kForm);
+    EXPECT_EQ(finger->getFingerSkin(), skin) << "one finger picture, changed";
+    EXPECT_EQ(skin->getContentSize(), NailPack::kFormSize);
+    finger->setFingerSkin(NailPack::kMissing);
+    EXPECT_EQ(skin->getContentSize(), NailPack::kFormSize);
+}
+
 TEST_F(FingerLayerTest, ATapLaysNoPaintAndAStrokeDoes) {
     paintRed();
     fingers->tap(nailMiddle());
