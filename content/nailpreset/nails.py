@@ -219,10 +219,10 @@ w("art/finger.svg", svg(374, 760, '''  <defs>
 w("art/nail_rect.svg", svg(240, 380, '  <rect width="240" height="380" fill="{{snow}}"/>', "The paint canvas's shape: the whole nail area."))
 w("art/brush48.svg", svg(48, 48, '  <circle cx="24" cy="24" r="24" fill="{{snow_highlight}}"/>', "A solid round brush, hard edged."))
 w("art/clear.svg", svg(8, 8, '  <rect width="8" height="8" fill="{{snow}}" opacity="0"/>', "No sticker: a clear picture."))
-w("art/guide_quan.svg", svg(84, 108, '''  <ellipse cx="42" cy="54" rx="36" ry="48" fill="none" stroke="{{snow_highlight}}" stroke-width="8" opacity="0.9"/>
-  <ellipse cx="42" cy="54" rx="36" ry="48" fill="none" stroke="{{berry}}" stroke-width="3" stroke-dasharray="10 8"/>
-  <g fill="{{gold_highlight}}"><path d="M72 8L75 16L83 19L75 22L72 30L69 22L61 19L69 16Z"/><path d="M10 88L12 93L17 95L12 97L10 102L8 97L3 95L8 93Z"/></g>''',
-  "The glowing ring round a nail that asks to be tapped."))
+w("art/guide_quan.svg", svg(240, 380, '''  <path d="M24 130C24 56 70 12 120 12C170 12 216 56 216 130V318C216 348 194 368 164 368H76C46 368 24 348 24 318Z" fill="{{snow_highlight}}" opacity="0.62"/>
+  <path d="M24 130C24 56 70 12 120 12C170 12 216 56 216 130V318C216 348 194 368 164 368H76C46 368 24 348 24 318Z" fill="none" stroke="{{berry}}" stroke-width="6" stroke-dasharray="18 14" stroke-linecap="round"/>
+  <g fill="{{gold_highlight}}"><path d="M204 20L209 34L223 39L209 44L204 58L199 44L185 39L199 34Z"/><path d="M36 330L39 339L48 342L39 345L36 354L33 345L24 342L33 339Z"/></g>''',
+  "The first nail form, the size of the nail's canvas: opaque enough inside to mask the paint, and, pulsing on the hand, the glowing outline of a nail that asks to be tapped."))
 w("art/nail_shadow.svg", svg(200, 250, '''  <path d="M34 230C26 170 30 90 52 30" fill="none" stroke="{{snow_highlight}}" stroke-width="18" stroke-linecap="round" opacity="0.45"/>
   <circle cx="70" cy="26" r="8" fill="{{snow_highlight}}" opacity="0.7"/>
   <path d="M170 60C178 110 178 170 168 230" fill="none" stroke="{{ink}}" stroke-width="16" stroke-linecap="round" opacity="0.08"/>''',
