@@ -9,10 +9,13 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "framework/helpers/FileUtility.h"
 #include "scribble/ScribbleSpineNode.h"
 #include "scribble/SpineUtils.h"
+#include "tools/core/LogicData.h"
 #include "tools/core/Tool.h"
 #include "tools/core/ToolManager.h"
 #include "tools/core/ToolPageControl.h"
@@ -45,7 +48,23 @@ void mipmap(engine::Texture2D* texture) {
 }  // namespace
 
 MakeUpLayer::MakeUpLayer() = default;
-MakeUpLayer::~MakeUpLayer() = default;
+MakeUpLayer::~MakeUpLayer() {
+    if (logicListeners_.empty() || !engine::Director::isAlive(logicsGeneration_)) return;
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    for (const auto& listener : logicListeners_) dispatcher->removeEventListener(listener.get());
+}
+
+void MakeUpLayer::listenToLogics() {
+    logicsGeneration_ = engine::Director::currentGeneration();
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    auto listen = [&](const char* name, void (MakeUpLayer::*handler)(engine::EventCustom*)) {
+        logicListeners_.emplace_back(dispatcher->addCustomEventListener(
+            name, [this, handler](engine::EventCustom* event) { (this->*handler)(event); }));
+    };
+    listen(tools::kLogicDoneEvent, &MakeUpLayer::logicDone);
+    listen(tools::kLogicBeginEvent, &MakeUpLayer::logicBegin);
+    listen(tools::kLogicMoveEvent, &MakeUpLayer::logicMove);
+}
 
 tools::Tool* MakeUpLayer::getCurrentTool() const {
     return currentTool_.get();

@@ -10,6 +10,8 @@
 #include "framework/layers/StudioLayer.h"
 
 namespace engine {
+class EventCustom;
+class EventListener;
 class RenderTexture;
 class SkeletonNode;
 class Sprite;
@@ -107,6 +109,12 @@ protected:
     MakeUpLayer();
     ~MakeUpLayer() override;
 
+    // The operate logics' three events, heard from listenToLogics until the screen goes.
+    virtual void logicBegin(engine::EventCustom* event) {}
+    virtual void logicMove(engine::EventCustom* event) {}
+    virtual void logicDone(engine::EventCustom* event) {}
+    void listenToLogics();
+
     // The slot canvases of the saved names, drawn in order into a fresh picture of the make-up size.
     engine::RenderTexture* renderSavedCanvases(engine::Vec2 offset) const;
     void runBuildHooks();
@@ -125,6 +133,10 @@ protected:
     engine::WeakPtr<tools::Tool> currentTool_;
     engine::Ptr<widgets::GridView> gridView_;
     engine::Ptr<widgets::IAPAdapter> adapter_;
+
+private:
+    std::vector<engine::Ptr<engine::EventListener>> logicListeners_;
+    unsigned logicsGeneration_ = 0;
 };
 
 }  // namespace scenes

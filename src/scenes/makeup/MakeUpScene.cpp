@@ -179,8 +179,6 @@ MakeUpScene::MakeUpScene() = default;
 
 MakeUpScene::~MakeUpScene() {
     if (!engine::Director::isAlive(engineGeneration_)) return;
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    for (const auto& listener : logicListeners_) dispatcher->removeEventListener(listener.get());
     scribble::ScribbleSpineNode::clearScribbleNodeInCache("");
     adapter_ = nullptr;
     engine::Director::getInstance()->getTextureCache()->removeUnusedTextures();
@@ -195,17 +193,6 @@ bool MakeUpScene::init() {
     }
     listenToLogics();
     return true;
-}
-
-void MakeUpScene::listenToLogics() {
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    auto listen = [&](const char* name, void (MakeUpScene::*handler)(engine::EventCustom*)) {
-        logicListeners_.emplace_back(dispatcher->addCustomEventListener(
-            name, [this, handler](engine::EventCustom* event) { (this->*handler)(event); }));
-    };
-    listen(tools::kLogicDoneEvent, &MakeUpScene::logicDone);
-    listen(tools::kLogicBeginEvent, &MakeUpScene::logicBegin);
-    listen(tools::kLogicMoveEvent, &MakeUpScene::logicMove);
 }
 
 // --- Building ---------------------------------------------------------------------------------------

@@ -75,9 +75,7 @@ public:
     void changeGridData(const std::string& category) override;
     void changeClothes(const std::string& category, long index) override;
 
-    virtual void logicBegin(engine::EventCustom* event) {}
-    virtual void logicMove(engine::EventCustom* event) {}
-    virtual void logicDone(engine::EventCustom* event);
+    void logicDone(engine::EventCustom* event) override;
 
     // --- Colour pickers of the make-up tray; each says whether the tool was one of its places ------
     bool changeRougeIndex(tools::Tool* tool);
@@ -122,7 +120,6 @@ protected:
 private:
     void initUI();
     void placeTray(tools::ToolPageControl* tray);
-    void listenToLogics();
     void enterCheck();
     void onNext(engine::Ref* sender, engine::ui::TouchEventType type);
     void leavePreparation();
@@ -143,7 +140,6 @@ private:
     void fadeBoneSkin(const std::string& slot, float seconds, float towards);
 
     std::string lastGridCategory_;
-    std::vector<engine::Ptr<engine::EventListener>> logicListeners_;
     unsigned engineGeneration_ = 0;
     int lashColour_ = 1;
     int currentPage_ = 1;

@@ -154,8 +154,6 @@ StageScene::StageScene() = default;
 
 StageScene::~StageScene() {
     if (!engine::Director::isAlive(engineGeneration_)) return;
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    for (const auto& listener : logicListeners_) dispatcher->removeEventListener(listener.get());
     removeAllChildren();
     adapter_ = nullptr;
     engine::Director::getInstance()->getTextureCache()->removeUnusedTextures();
@@ -171,17 +169,6 @@ bool StageScene::init() {
     listenToLogics();
     for (const Instrument& instrument : kInstruments) toolDoneMap_[instrument.name] = false;
     return true;
-}
-
-void StageScene::listenToLogics() {
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    auto listen = [&](const char* name, void (StageScene::*handler)(engine::EventCustom*)) {
-        logicListeners_.emplace_back(dispatcher->addCustomEventListener(
-            name, [this, handler](engine::EventCustom* event) { (this->*handler)(event); }));
-    };
-    listen(tools::kLogicDoneEvent, &StageScene::logicDone);
-    listen(tools::kLogicBeginEvent, &StageScene::logicBegin);
-    listen(tools::kLogicMoveEvent, &StageScene::logicMove);
 }
 
 // --- Building ---------------------------------------------------------------------------------------

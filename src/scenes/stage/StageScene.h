@@ -65,9 +65,7 @@ public:
     void toolEnd(tools::Tool* tool) override;
     void toolClick(tools::Tool*) override {}
     void pageChange(long page) override;
-    virtual void logicBegin(engine::EventCustom*) {}
-    virtual void logicMove(engine::EventCustom*) {}
-    virtual void logicDone(engine::EventCustom* event);
+    void logicDone(engine::EventCustom* event) override;
     // The instrument a tool carries: its bone name without the braces round it; empty when too short.
     static std::string instrumentOf(const std::string& boneName);
     // A name not seen before is recorded as not done.
@@ -110,7 +108,6 @@ private:
     void initUI();
     void initTool();
     void toolEnterAction();
-    void listenToLogics();
     void placeOutlines();
     void completeInstruments();
     void enterCheck();
@@ -122,7 +119,6 @@ private:
     bool timelineBusy() const;
     engine::ui::CheckBox* tab(const std::string& category) const;
 
-    std::vector<engine::Ptr<engine::EventListener>> logicListeners_;
     unsigned engineGeneration_ = 0;
     std::string hintSlotName_;
     bool firstEntry_ = true;
