@@ -126,6 +126,7 @@ private:
     bool panelBusy = false;
     bool panelOpen = false;
     bool menuClickable = true;
+    unsigned engineGeneration;
 };
 
 }  // namespace scenes
