@@ -139,6 +139,9 @@ private:
     void after(float seconds, StepTag tag, std::function<void()> step);
     void cancel(StepTag tag);
 
+    // A design panel for the finger on the UI layer, unless one is open already.
+    void openDesignPanel(FingerLayer::FingerType type, const std::string& background, int z);
+
     // The design refresh: every finger takes the stencil, and each nail bone shows its finger's render.
     void refreshDesigns(const std::string& stencil);
     // The bone update of a design handed over, for the nails it is meant for.
