@@ -444,7 +444,8 @@ RINGS = [("round", "gold", "sky"), ("round", "pearl", "rose"), ("round", "snow",
          ("heart", "gold", "berry"), ("heart", "snow", "sky"), ("heart", "pearl", "mint"), ("heart", "gold", "lilac"),
          ("flower", "gold", "rose")]
 for i, (shape, band, gem) in enumerate(RINGS, 1): p(f"{N}/ring/{i}.png", f"ring_{shape}.svg", colors={"band": band, "gem": gem})
-icon_set(f"{N}/ring/icon", [{"from": f"art/ring_{s}.svg", "colors": {"band": b, "gem": g}} for s, b, g in RINGS], size=[83, 83])
+# The ring stands in a square around its middle, with room left so that its band stays inside the cell's box.
+icon_set(f"{N}/ring/icon", [{"from": f"art/ring_{s}.svg", "colors": {"band": b, "gem": g}} for s, b, g in RINGS], crop=[-16, -22, 128, 128], size=[83, 83])
 sounds = [
     {"out": "sound/bgm/makeup.mp3", "from": "sounds/makeup.score"},
     {"out": "sound/tool/paint_use.mp3", "from": "sounds/paint_use.score", "level": -8},
