@@ -20,7 +20,7 @@ FINGERS = [  # thumb, index, middle, ring, little
     ("index", (172, 70), -4, 76, 330),
     ("middle", (282, 32), 0, 80, 334),
     ("ring", (410, 78), 5, 76, 330),
-    ("little", (498, 196), 12, 64, 260),
+    ("little", (488, 262), 12, 64, 220),
 ]
 # the display's scale on each nail bone; the bare nail in the picture is the round form at that scale
 SCALE = {"thumb": 0.26, "index": 0.23, "middle": 0.24, "ring": 0.23, "little": 0.19}
