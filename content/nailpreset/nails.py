@@ -439,7 +439,8 @@ icon_set(f"{N}/bottle_2/icon", [f"art/pattern_{n}.svg" for n in PAT], crop=[20, 
 for i, n in enumerate(STK, 1): p(f"{N}/sticker/{i}.png", f"sticker_{n}.svg")
 icon_set(f"{N}/sticker/icon", [f"art/sticker_{n}.svg" for n in STK], crop=[20, 90, 200, 200], size=[83, 83])
 for i, n in enumerate(FORMS, 1): p(f"{N}/nail_file/{i}_1.png", f"form_{n}.svg")
-icon_set(f"{N}/nail_file/icon", [f"art/form_{n}.svg" for n in FORMS], crop=[0, 0, 240, 350], size=[83, 83], colors={"rose_highlight": "rose", "nude": "berry_outline"})
+# Each form in a square around the nail, so that the tallest stays inside the cell's box.
+icon_set(f"{N}/nail_file/icon", [f"art/form_{n}.svg" for n in FORMS], crop=[-95, -38, 430, 430], size=[83, 83], colors={"rose_highlight": "rose", "nude": "berry_outline"})
 RINGS = [("round", "gold", "sky"), ("round", "pearl", "rose"), ("round", "snow", "violet"), ("round", "gold", "cherry"),
          ("heart", "gold", "berry"), ("heart", "snow", "sky"), ("heart", "pearl", "mint"), ("heart", "gold", "lilac"),
          ("flower", "gold", "rose")]
