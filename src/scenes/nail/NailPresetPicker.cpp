@@ -1,6 +1,5 @@
 // The forms and rings picker of the hand: two category boxes on the tool bar open and close the item bar, whose
 // one-row grid shows the nail forms or the rings. A form goes onto all five nails; a ring onto its finger.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -36,9 +35,6 @@ constexpr const char* kPanelOut = "out1";
 constexpr const char* kForms = "nail_file";
 constexpr const char* kRings = "ring";
 constexpr const char* kCategories[] = {kForms, kRings};
-constexpr const char* kIconFolder = "content/nailpreset/%s/icon";
-constexpr const char* kBoxPicture = "content/nailpreset/ui/%s_d.png";
-constexpr const char* kRingPicture = "%s/ring/%ld.png";
 constexpr const char* kChosenMarker = "content/box1.png";
 
 constexpr const char* kBoxSound = "sound/ui/button_common.mp3";
@@ -69,12 +65,6 @@ engine::Vec2 ringPlace(long ring) {
     if (ring <= 4) return {440, 545};
     if (ring <= 8) return {235, 550};
     return {333, 590};
-}
-
-std::string format(const char* pattern, const char* text) {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, pattern, text);
-    return buffer;
 }
 
 float winShift() {
@@ -114,7 +104,7 @@ void NailPresetScene::initPageControl() {
     const float y = holder->getContentSize().height * 0.5f + kBoxLift;
     engine::WeakPtr<NailPresetScene> self(this);
     for (int i = 0; i < 2; ++i) {
-        std::string picture = format(kBoxPicture, kCategories[i]);
+        std::string picture = std::string(kRootPath) + "/ui/" + kCategories[i] + "_d.png";
         engine::ui::CheckBox* box = engine::ui::CheckBox::create(picture, picture, picture);
         if (!box) continue;
         box->setName(kCategories[i]);
@@ -165,7 +155,7 @@ void NailPresetScene::hideItemPanel() {
 }
 
 void NailPresetScene::prepareItemData(const std::string& category) {
-    std::string folder = format(kIconFolder, category.c_str());
+    std::string folder = std::string(kRootPath) + "/" + category + "/icon";
     int count = framework::FileUtility::getImgFileCount(folder);
     std::vector<engine::Node*> icons;
     for (int i = 1; i <= count; ++i) {
@@ -228,10 +218,9 @@ void NailPresetScene::itemClick(widgets::GridView*, long index) {
         voice();
     } else if (category == kRings) {
         voice();
-        char path[128];
-        std::snprintf(path, sizeof path, kRingPicture, getRootPath().c_str(), index);
+        std::string path = getRootPath() + "/ring/" + std::to_string(index) + ".png";
         if (!engine::Director::getInstance()->getTextureCache()->addImage(path)) {
-            ENGINE_WARN("no ring picture %s: the ring stays as it was", path);
+            ENGINE_WARN("no ring picture %s: the ring stays as it was", path.c_str());
             return;
         }
         if (ringSprite) {
