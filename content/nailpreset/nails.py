@@ -256,23 +256,25 @@ w("art/nail_display.svg", svg(240, 580, '''  <g transform="translate(0 200)">
   </g>''', "The hand's nail before a design is put on it: the render's size, the nail in its lower part."))
 
 # ---------- panel ----------
-def tab(icon, note):
-    return svg(120, 120, f'''  <circle cx="60" cy="60" r="54" fill="{{{{tab}}}}" stroke="{{{{tab_outline}}}}" stroke-width="5"/>
+def tab(icon, note, below=0):
+    # `below`: clear room under the circle, where a paged bar puts its dots
+    return svg(120, 120 + below, f'''  <circle cx="60" cy="60" r="54" fill="{{{{tab}}}}" stroke="{{{{tab_outline}}}}" stroke-width="5"/>
   <circle cx="60" cy="60" r="44" fill="{{{{tab_highlight}}}}" opacity="0.5"/>
 {icon}''', note)
+TOOL_TAB_BELOW = 22  # the design panel's page dots are 32 high and its tools stand 10 above the bar's foot
 BOTTLE_ICON = '''  <g stroke="{{ink}}" stroke-width="3" stroke-linejoin="round">
     <rect x="48" y="20" width="24" height="30" rx="5" fill="{{ink_highlight}}"/>
     <path d="M44 50H76C86 50 92 58 92 68V88C92 96 86 100 78 100H42C34 100 28 96 28 88V68C28 58 34 50 44 50Z" fill="{{polish}}"/>
   </g>
   <path d="M38 66C40 60 44 58 48 58" fill="none" stroke="{{snow_highlight}}" stroke-width="5" stroke-linecap="round"/>'''
-w("art/tab_polish.svg", tab(BOTTLE_ICON.replace("{{polish}}", "{{berry}}"), "Tool tab: plain polish."))
+w("art/tab_polish.svg", tab(BOTTLE_ICON.replace("{{polish}}", "{{berry}}"), "Tool tab: plain polish.", TOOL_TAB_BELOW))
 w("art/tab_glitter.svg", tab(BOTTLE_ICON.replace("{{polish}}", "{{violet}}") + '''
   <g fill="{{gold_highlight}}"><circle cx="50" cy="80" r="4"/><circle cx="66" cy="70" r="3"/><circle cx="72" cy="88" r="4"/><path d="M88 22L91 30L99 33L91 36L88 44L85 36L77 33L85 30Z"/></g>''',
-  "Tool tab: glitter and patterns."))
+  "Tool tab: glitter and patterns.", TOOL_TAB_BELOW))
 w("art/tab_sticker.svg", tab('''  <path d="M60 96C60 96 26 74 26 50C26 36 36 28 46 28C54 28 58 34 60 38C62 34 66 28 74 28C84 28 94 36 94 50C94 74 60 96 60 96Z" fill="{{cherry}}" stroke="{{cherry_outline}}" stroke-width="4"/>
   <path d="M80 56L94 60L86 72Z" fill="{{snow}}" stroke="{{snow_outline}}" stroke-width="3" stroke-linejoin="round"/>
   <path d="M40 44C42 38 46 36 50 36" fill="none" stroke="{{snow_highlight}}" stroke-width="4" stroke-linecap="round"/>''',
-  "Tool tab: stickers."))
+  "Tool tab: stickers.", TOOL_TAB_BELOW))
 w("art/tab_file.svg", tab('''  <path d="M42 100V54C42 34 50 22 60 22C70 22 78 34 78 54V100Z" fill="{{rose_highlight}}" stroke="{{nude}}" stroke-width="5"/>
   <path d="M50 52C50 40 54 32 60 30" fill="none" stroke="{{snow_highlight}}" stroke-width="5" stroke-linecap="round"/>''', "Category tab: nail forms."))
 w("art/tab_ring.svg", tab('''  <circle cx="60" cy="70" r="26" fill="none" stroke="{{gold_outline}}" stroke-width="12"/>
@@ -437,12 +439,14 @@ icon_set(f"{N}/bottle_2/icon", [f"art/pattern_{n}.svg" for n in PAT], crop=[20, 
 for i, n in enumerate(STK, 1): p(f"{N}/sticker/{i}.png", f"sticker_{n}.svg")
 icon_set(f"{N}/sticker/icon", [f"art/sticker_{n}.svg" for n in STK], crop=[20, 90, 200, 200], size=[83, 83])
 for i, n in enumerate(FORMS, 1): p(f"{N}/nail_file/{i}_1.png", f"form_{n}.svg")
-icon_set(f"{N}/nail_file/icon", [f"art/form_{n}.svg" for n in FORMS], crop=[0, 0, 240, 350], size=[83, 83], colors={"rose_highlight": "rose", "nude": "berry_outline"})
+# Each form in a square around the nail, so that the tallest stays inside the cell's box.
+icon_set(f"{N}/nail_file/icon", [f"art/form_{n}.svg" for n in FORMS], crop=[-95, -38, 430, 430], size=[83, 83], colors={"rose_highlight": "rose", "nude": "berry_outline"})
 RINGS = [("round", "gold", "sky"), ("round", "pearl", "rose"), ("round", "snow", "violet"), ("round", "gold", "cherry"),
          ("heart", "gold", "berry"), ("heart", "snow", "sky"), ("heart", "pearl", "mint"), ("heart", "gold", "lilac"),
          ("flower", "gold", "rose")]
 for i, (shape, band, gem) in enumerate(RINGS, 1): p(f"{N}/ring/{i}.png", f"ring_{shape}.svg", colors={"band": band, "gem": gem})
-icon_set(f"{N}/ring/icon", [{"from": f"art/ring_{s}.svg", "colors": {"band": b, "gem": g}} for s, b, g in RINGS], size=[83, 83])
+# The ring stands in a square around its middle, with room left so that its band stays inside the cell's box.
+icon_set(f"{N}/ring/icon", [{"from": f"art/ring_{s}.svg", "colors": {"band": b, "gem": g}} for s, b, g in RINGS], crop=[-16, -22, 128, 128], size=[83, 83])
 sounds = [
     {"out": "sound/bgm/makeup.mp3", "from": "sounds/makeup.score"},
     {"out": "sound/tool/paint_use.mp3", "from": "sounds/paint_use.score", "level": -8},

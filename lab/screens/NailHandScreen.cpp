@@ -1,5 +1,7 @@
 // The nail hand: the hand as it opens with the middle finger's design on every nail, a nail tapped with its
-// design panel open, a sticker on the thumb's nail alone, a new nail form on all five, and a ring on.
+// design panel open, a sticker on the thumb's nail alone, a new nail form on all five, and a ring on; then the
+// picker's item bar with the forms and with the rings, a ring on each of its other fingers by touch, and the
+// photo panel showing the hand.
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "scenes/nail/NailController.h"
 #include "scenes/nail/NailPresetScene.h"
 #include "support/Player.h"
+#include "widgets/grid/GridView.h"
 
 namespace lab {
 
@@ -22,6 +25,10 @@ using scenes::NailPresetScene;
 constexpr float kEntrance = 1.0f;
 constexpr float kPanelOpens = 1.0f;
 constexpr const char* kSticker = "content/nailpreset/sticker/1.png";
+// The item bar opens, the icons hop in and the grid slides back to its start; and the bar's way out.
+constexpr float kItemBarIn = 0.6f + 1.8f;
+constexpr float kItemBarOut = 0.6f;
+constexpr float kPhotoUp = 0.6f;
 
 NailPresetScene* hand() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -60,6 +67,38 @@ Step choose(const char* category, long index) {
     };
 }
 
+// The item of that number tapped where the grid shows it; chosen as the grid would report it when it is
+// scrolled out of sight.
+Step pickCell(long item) {
+    return [item](support::Player& player) {
+        NailPresetScene* scene = hand();
+        widgets::GridView* grid = scene ? scene->getGridView() : nullptr;
+        engine::Node* cell = grid ? grid->getItemNode(item) : nullptr;
+        if (!cell) return;
+        const engine::Size& size = cell->getContentSize();
+        engine::Vec2 middle = cell->convertToWorldSpace({size.width / 2, size.height / 2});
+        if (grid->getViewRect().containsPoint(middle)) {
+            player.tap(middle);
+        } else {
+            scene->itemClick(grid, item);
+        }
+        player.wait(0.3f);
+    };
+}
+
+// The rings' bar opened by its box, a ring chosen and the bar closed again.
+std::vector<Step> ringByTouch(long ring) {
+    return {steps::wait(kEntrance), steps::tap("ring"), steps::wait(kItemBarIn),
+            pickCell(ring),         steps::tap("ring"), steps::wait(kItemBarOut)};
+}
+
+std::vector<Step> photo() {
+    std::vector<Step> script = ringByTouch(2);
+    script.push_back(steps::tap("btn_photo"));
+    script.push_back(steps::wait(kPhotoUp));
+    return script;
+}
+
 bool addNailHand() {
     std::vector<ScreenState> states{
         {"start", {steps::wait(kEntrance)}},
@@ -67,6 +106,11 @@ bool addNailHand() {
         {"thumb-sticker", {steps::wait(kEntrance), stickerOnThumb(), steps::wait(0.2f)}},
         {"form-changed", {steps::wait(kEntrance), stickerOnThumb(), choose("nail_file", 3), steps::wait(0.2f)}},
         {"ring-on", {steps::wait(kEntrance), choose("ring", 5), steps::wait(0.2f)}},
+        {"forms", {steps::wait(kEntrance), steps::tap("nail_file"), steps::wait(kItemBarIn)}},
+        {"rings", {steps::wait(kEntrance), steps::tap("ring"), steps::wait(kItemBarIn)}},
+        {"ring-1", ringByTouch(1)},
+        {"ring-9", ringByTouch(9)},
+        {"photo", photo()},
     };
     return ScreenRegistry::add({"nail-hand",
                                 [] {
