@@ -24,6 +24,7 @@
 #include "framework/helpers/BoneDisplays.h"
 #include "framework/helpers/CMVisibleRect.h"
 #include "navigation/RouteTable.h"
+#include "navigation/loading/LoadingScene.h"
 #include "scenes/nail/FingerLayer.h"
 #include "scenes/nail/NailController.h"
 #include "scenes/nail/NailDesignLayer.h"
@@ -201,6 +202,30 @@ TEST_F(NailPresetSceneTest, ASecondNailReleasedWhileAPanelIsOpenIsIgnored) {
     EXPECT_TRUE(hasTip(5));
     EXPECT_EQ(NailController::getInstance()->getFingerLayerByType(FingerLayer::Index)->getParent(),
               scene->getDesignPanel());
+
+    engine::Ptr<engine::Node> next = engine::Node::create();
+    next->setName("next");
+    scene->uiClick(next, engine::ui::TouchEventType::Ended);
+    EXPECT_EQ(panels(), 1u) << "the uncalled next opens no second panel either";
+}
+
+// The uncalled "btn_next" leaves a second later, unless the scene has gone by then.
+TEST_F(NailPresetSceneTest, TheDelayedLeaveDiesWithTheScene) {
+    for (bool leaveFirst : {false, true}) {
+        SCOPED_TRACE(leaveFirst);
+        TearDown();
+        SetUp();
+        RouteTable::set(Route::Dress, [] { return engine::Scene::create(); });
+        engine::Ptr<engine::Node> next = engine::Node::create();
+        next->setName("btn_next");
+        scene->uiClick(next, engine::ui::TouchEventType::Ended);
+        if (leaveFirst) engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        player->wait(0.9f);
+        EXPECT_FALSE(dynamic_cast<navigation::LoadingScene*>(player->runningScene())) << "not before a second";
+        bool loading = player->waitUntil(
+            [&] { return dynamic_cast<navigation::LoadingScene*>(player->runningScene()) != nullptr; }, 1.5f);
+        EXPECT_EQ(loading, !leaveFirst);
+    }
 }
 
 // Which nails a design handed back reaches, and which guides it takes away.
