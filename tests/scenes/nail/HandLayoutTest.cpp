@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/FileUtils.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Helper.h"
@@ -94,6 +95,18 @@ TEST_F(HandLayoutTest, TheToolBarComesInCentredAndTheItemBarSlidesInFromTheLeft)
 
     playToTheEnd("out1");
     EXPECT_LE(boxOf("Sprite_4").getMaxX(), 0);
+}
+
+// A bar's picture is drawn at its own size, whatever box the layout gives it: one of another size would stand over
+// the tools or leave the bar short.
+TEST_F(HandLayoutTest, EachBarShowsAPictureOfItsOwnBox) {
+    for (const char* bar : {"Sprite_1", "Sprite_4"}) {
+        SCOPED_TRACE(bar);
+        auto* sprite = dynamic_cast<engine::Sprite*>(layout_.root->seekByName(bar));
+        ASSERT_TRUE(sprite && sprite->getTexture());
+        EXPECT_EQ(sprite->getTextureRect().size.width, sprite->getContentSize().width);
+        EXPECT_EQ(sprite->getTextureRect().size.height, sprite->getContentSize().height);
+    }
 }
 
 }  // namespace
