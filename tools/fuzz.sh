@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of build/fuzz for some seconds each, four at a time: `tools/fuzz.sh SECONDS`.
+# Runs the fuzz targets of build/fuzz for some seconds each, four at a time: `tools/fuzz.sh SECONDS [NAME...]`,
+# every target when no name is given.
 # Each target's corpus lives in build/fuzz/corpus/NAME and grows from run to run; its seeds are the pack's own
 # files of its kind (and fuzz/seeds/NAME), gathered afresh each run. Inputs that crash, leak or hang land in
 # build/fuzz/artifacts. Fails when any target found a fault.
@@ -10,6 +11,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/fuzz"
 pack="$root/build/content"
 targets=(csv layout skeleton atlas armature particle settings image)
+if (($# > 1)); then targets=("${@:2}"); fi
 
 # The pack's files that each target reads.
 seed() {
