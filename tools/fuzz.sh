@@ -21,7 +21,14 @@ seed() {
     case "$name" in
         csv) find "$pack" -name '*.csv' -exec cp -t "$dir" {} + ;;
         layout) find "$pack" -name '*.csb' -exec cp -t "$dir" {} + ;;
-        skeleton) find "$pack" -name 'skeleton.json' | while read -r f; do cp "$f" "$dir/$(echo "${f#"$pack"/}" | tr / _)"; done ;;
+        skeleton)
+            # The model's folder on the first line, then its skeleton file (fuzz/skeleton_fuzz.cpp).
+            find "$pack" -name 'skeleton.json' | while read -r f; do
+                local folder
+                folder="$(dirname "${f#"$pack"/}")"
+                { echo "$folder"; cat "$f"; } >"$dir/$(echo "$folder" | tr / _).json"
+            done
+            ;;
         atlas) find "$pack" -name '*.atlas' | while read -r f; do cp "$f" "$dir/$(echo "${f#"$pack"/}" | tr / _)"; done ;;
         armature) find "$pack" -name '*.ExportJson' -exec cp -t "$dir" {} + ;;
         particle) find "$pack" -name '*.plist' | while read -r f; do cp "$f" "$dir/$(echo "${f#"$pack"/}" | tr / _)"; done ;;
