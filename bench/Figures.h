@@ -15,6 +15,7 @@ double megabytes(const char* statusField);  // VmRSS, VmHWM: this process's memo
 struct Screen {
     std::string name;
     double medianFrameMs = 0;  // update, drawing, swap and glFinish
+    double medianBareMs = 0;   // the bare frames drawn after those, one each
     double cpuP99Ms = 0;       // update and drawing pass, nothing rasterised to the screen: this thread's CPU time
     long frames = 0;
 };
@@ -33,7 +34,6 @@ struct Story {
 Story playTheStory(int laps);
 
 struct Floors {
-    double bareFrameMs = 0;  // three full-screen blended layers, swap and glFinish
     double brushMs = 0;      // 1,000 dabs through the canvas
     double bareBrushMs = 0;  // the same quads in one bare batched draw
     std::string renderer;    // GL_RENDERER

@@ -10,17 +10,19 @@
 #include <typeinfo>
 
 #include "Allocations.h"
+#include "BareFrame.h"
 #include "Figures.h"
 #include "engine/core/Ref.h"
+#include "engine/graphics/GLView.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "navigation/RouteTable.h"
 #include "scenes/story_steps/StoryRoad.h"
 
 // The story played three times round the map in one engine. Now and then a frame is drawn to the screen and timed to
-// the end of its GL work, up to a number of frames for each screen; the others draw nothing to the screen and their
-// CPU time is taken. Both figures come from the same play, and a software GL draws few enough frames to play it all
-// in seconds.
+// the end of its GL work, with a bare frame after it, up to a number of frames for each screen; the others draw
+// nothing to the screen and their CPU time is taken. Both figures come from the same play, and a software GL draws few
+// enough frames to play it all in seconds.
 namespace figures {
 
 namespace {
@@ -62,7 +64,7 @@ std::string screenOf(engine::Scene* scene) {
 }
 
 struct Samples {
-    std::vector<double> frameMs, cpuMs;
+    std::vector<double> frameMs, bareMs, cpuMs;
 };
 
 // Each scene the game has a route to, built as the map would build it, from a cold picture cache.
@@ -100,6 +102,8 @@ Story playTheStory(int laps) {
     if (!road.player->isReady()) return story;
 
     engine::Director* director = engine::Director::getInstance();
+    engine::Size frameSize = director->getOpenGLView()->getFrameSize();
+    BareFrame bare(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
     road.player->runFramesIn([&](const std::function<void()>& frame) {
         engine::Scene* before = director->getRunningScene();
         auto seen = before ? samples.find(screenOf(before)) : samples.end();
@@ -118,6 +122,8 @@ Story playTheStory(int laps) {
         if (!after || after != before || director->isInTransition()) return;
         Samples& screen = samples[screenOf(after)];
         (drawn ? screen.frameMs : screen.cpuMs).push_back(ms);
+        // The floor beside it, under whatever else the machine does just then.
+        if (drawn) screen.bareMs.push_back(bare.draw());
     });
 
     const testing::TestResult& failures = testing::UnitTest::GetInstance()->ad_hoc_test_result();
@@ -141,7 +147,7 @@ Story playTheStory(int laps) {
     road.end();
 
     for (auto& [name, screen] : samples) {
-        story.screens.push_back({name, median(screen.frameMs), percentile(screen.cpuMs, 0.99),
+        story.screens.push_back({name, median(screen.frameMs), median(screen.bareMs), percentile(screen.cpuMs, 0.99),
                                  static_cast<long>(screen.frameMs.size() + screen.cpuMs.size())});
     }
     return story;

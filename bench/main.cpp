@@ -55,15 +55,14 @@ void printTable(FILE* out, const std::vector<Row>& rows, const figures::Story& s
         std::fprintf(out, "%-17s %10.3g %9.3g  %s%s\n", row.key, row.value, row.atMost,
                      row.value <= row.atMost ? "" : "OVER  ", row.what);
     }
-    std::fprintf(out,
-                 "\nfloors: bare frame %.2f ms, bare batched dabs %.2f ms, bare launch %.3f s; game launch %.3f s\n",
-                 floors.bareFrameMs, floors.bareBrushMs, launches.bareS, launches.gameS);
+    std::fprintf(out, "\nbare batched dabs %.2f ms, through the canvas %.2f ms; bare launch %.3f s, game %.3f s\n",
+                 floors.bareBrushMs, floors.brushMs, launches.bareS, launches.gameS);
     std::fprintf(out, "slowest scene to build: %s; GL: %s; %.1f s in all\n\n", story.slowestScene.c_str(),
                  floors.renderer.c_str(), seconds);
-    std::fprintf(out, "%-20s %8s %12s %10s\n", "screen", "frames", "median ms", "cpu p99 ms");
+    std::fprintf(out, "%-20s %8s %10s %10s %11s\n", "screen", "frames", "median ms", "bare ms", "cpu p99 ms");
     for (const auto& screen : story.screens) {
-        std::fprintf(out, "%-20s %8ld %12.2f %10.3f\n", screen.name.c_str(), screen.frames, screen.medianFrameMs,
-                     screen.cpuP99Ms);
+        std::fprintf(out, "%-20s %8ld %10.2f %10.2f %11.3f\n", screen.name.c_str(), screen.frames, screen.medianFrameMs,
+                     screen.medianBareMs, screen.cpuP99Ms);
     }
 }
 
@@ -100,14 +99,14 @@ int main(int argc, char** argv) {
 
     double worstFrame = 0, worstCpu = 0;
     for (const auto& screen : story.screens) {
-        worstFrame = std::max(worstFrame, screen.medianFrameMs);
+        if (screen.medianBareMs > 0) worstFrame = std::max(worstFrame, screen.medianFrameMs / screen.medianBareMs);
         worstCpu = std::max(worstCpu, screen.cpuP99Ms);
     }
     const auto& rss = story.rssAfterLapMb;
     double growth = rss.size() >= 2 ? (rss.back() - rss.front()) / static_cast<double>(rss.size() - 1) : 0;
     auto ratio = [](double value, double floor) { return floor > 0 ? value / floor : 0; };
     std::vector<Row> rows{
-        {"frame_ratio", ratio(worstFrame, floors.bareFrameMs), 1.5, "worst screen's median frame over the bare frame"},
+        {"frame_ratio", worstFrame, 1.5, "worst screen's median frame over the bare frame beside it"},
         {"frame_cpu_ms", worstCpu, 0.5, "update and drawing pass, 99th percentile, worst screen"},
         {"idle_allocations", static_cast<double>(story.idleAllocations), 0, "allocations in a frame of a settled map"},
         {"brush_ratio", ratio(floors.brushMs, floors.bareBrushMs), 1.25, "1,000 dabs over one bare batched draw"},
