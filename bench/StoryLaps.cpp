@@ -117,6 +117,8 @@ Story playTheStory(int laps) {
         long allocated = counting ? allocations::stopCounting() : 0;
         if (drawn) glFinish();
         double ms = (drawn ? wallMs() : threadCpuMs()) - start;
+        // The canvases' GL work of a frame not drawn is done before the next, so that no frame pays for another's.
+        if (!drawn) glFinish();
         mostAllocated = std::max(mostAllocated, allocated);
         engine::Scene* after = director->getRunningScene();
         if (!after || after != before || director->isInTransition()) return;
