@@ -1,6 +1,7 @@
 #include <GLES2/gl2.h>
 #include <cxxabi.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -135,6 +136,8 @@ Story playTheStory(int laps) {
         counting = true;
         road.player->wait(kSettledMap);
         counting = false;
+        // What the game holds, not the freed pages that the heap keeps at hand for the next scene.
+        ::malloc_trim(0);
         story.rssAfterLapMb.push_back(megabytes("VmRSS"));
     }
     story.played = !failures.Failed() && static_cast<int>(story.rssAfterLapMb.size()) == laps;
