@@ -125,10 +125,17 @@ Player::~Player() {
 
 void Player::step(int frames) {
     Director* director = Director::getInstance();
-    for (int i = 0; i < frames && !director->isEnded(); ++i) {
+    auto frame = [director] {
         engine::Clock::advance(1.0 / 60);
         platform::JavaVmHost::pumpNotices();
         director->mainLoop(kFrame);
+    };
+    for (int i = 0; i < frames && !director->isEnded(); ++i) {
+        if (around_) {
+            around_(frame);
+        } else {
+            frame();
+        }
     }
 }
 

@@ -55,6 +55,10 @@ public:
     bool isReady() const { return ready_; }
 
     void step(int frames = 1);
+    // Every frame that step() plays (the Java part's notices and the director's loop) runs inside `around`, for
+    // whoever times frames; null plays them plainly.
+    using FrameRunner = std::function<void(const std::function<void()>& frame)>;
+    void runFramesIn(FrameRunner around) { around_ = std::move(around); }
     void wait(float seconds);
     // Steps until the predicate holds; false when the timeout passed first.
     bool waitUntil(const std::function<bool()>& predicate, float timeout = kDefaultTimeout);
@@ -124,6 +128,7 @@ private:
     }
 
     engine::Ptr<engine::SdlGLView> view_;
+    FrameRunner around_;
     std::unique_ptr<engine::Application> application_;
     std::vector<std::string> soundsPlayed_;
     std::vector<std::string> pagesOpened_;
