@@ -14,13 +14,11 @@
 
 #include "../makeup/MakeUpPlay.h"
 #include "../spa/SpaPlay.h"
-#include "app/GameApplication.h"
 #include "engine/animation/AtlasPage.h"
 #include "engine/animation/AtlasRegion.h"
 #include "engine/animation/RegionAttachment.h"
 #include "engine/animation/SkeletonNode.h"
 #include "engine/animation/Slot.h"
-#include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
@@ -38,7 +36,7 @@
 #include "scenes/story/StoryScene.h"
 #include "scenes/vote/VotingScene.h"
 #include "state/GameData.h"
-#include "support/LogCapture.h"
+#include "support/RunWatch.h"
 #include "widgets/grid/GridView.h"
 #include "widgets/sprites/MoveSprite.h"
 
@@ -68,13 +66,8 @@ protected:
     // nothing in the pack is written down.
     std::unique_ptr<engine::Application> launchTheGame() override {
         MakeUpPlay::startTheJavaPart();
-        // The game state outlives each test's engine: the story starts afresh, with no rating request pending.
-        state::GameData::getInstance()->setRateUsTime(0);
-        state::GameData::getInstance()->setMakesprite(nullptr);
-        scenes::MapScene::_firstIn = true;
-        scenes::StoryScene::m_pIndex = 1;
-        engine::FileUtils::getInstance()->setMissObserver([this](const std::string& name) { misses.push_back(name); });
-        return std::make_unique<app::GameApplication>();
+        watch.watchFiles();
+        return support::launchTheGameAfresh();
     }
 
     void TearDown() override {
@@ -274,9 +267,8 @@ protected:
         return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(album), {}));
     }
 
-    support::LogCapture log;  // before the player, so that it hears the launch
+    support::RunWatch watch;  // before the player, so that it hears the launch
     MakeUpPlay makeUp;
-    std::vector<std::string> misses;
 };
 
 TEST_F(StoryStepsTest, TheWholeStoryPlaysByTouchFromAFreshStartOnThePackAlone) {
@@ -308,8 +300,8 @@ TEST_F(StoryStepsTest, TheWholeStoryPlaysByTouchFromAFreshStartOnThePackAlone) {
     player->wait(kMapSettles);
     EXPECT_THAT(player->loopingEffects(), IsEmpty());
 
-    EXPECT_THAT(misses, IsEmpty()) << "the pack lacks files that the story loads";
-    EXPECT_EQ(log.count(engine::LogLevel::Error, "Assert failed"), 0);
+    EXPECT_THAT(watch.misses(), IsEmpty()) << "the pack lacks files that the story loads";
+    EXPECT_THAT(watch.failedAssertions(), IsEmpty());
 }
 
 }  // namespace
