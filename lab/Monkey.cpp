@@ -303,7 +303,7 @@ bool Monkey::leadsOn() {
         frames(kFrameRate);
     engine::Scene* start = player_->runningScene();
     if (director->isEnded() || !start) return true;
-    if (screen_ && !holdsAGameScreen(start)) return true;
+    if (screen_ && (!screen_->leadsOn || !holdsAGameScreen(start))) return true;
     engine::WeakPtr<engine::Scene> from(start);
     std::string name = sceneName(start);
     for (int attempt = 0; attempt < kTriesToLeadOn; ++attempt) {
