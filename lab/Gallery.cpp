@@ -6,12 +6,13 @@
 #include <filesystem>
 #include <string_view>
 
-#include "ScreenPlay.h"
 #include "ScreenRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "framework/helpers/CMVisibleRect.h"
 #include "support/Player.h"
 
 namespace lab {
@@ -100,7 +101,18 @@ bool Gallery::save(engine::Image* picture, const std::string& shot) const {
 engine::Ptr<engine::Image> Gallery::play(const Screen& screen, const ScreenState& state,
                                          const ::testing::TestPartResultArray& failures) const {
     bool built = false;
-    support::Player::Options options = screenPlayerOptions(screen, options_.frameSize, contentFolder_, kSeed, built);
+    support::Player::Options options;
+    options.frameSize = options_.frameSize;
+    options.designSize = kDesignSize;
+    options.contentFolder = contentFolder_;
+    options.firstScene = [&]() -> engine::Scene* {
+        engine::seedRandom(kSeed);
+        // Laid out as the game lays itself out: the whole design area shows, on any frame shape.
+        framework::CMVisibleRect::setupVisibleRect(kDesignSize.width, kDesignSize.height);
+        engine::Scene* scene = screen.build();
+        built = scene != nullptr;
+        return scene ? scene : engine::Scene::create();
+    };
     support::Player player(options);
     if (!player.isReady()) return nullptr;
     if (!built) ADD_FAILURE() << "the screen could not be built";

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "ScreenPlay.h"
+#include "LabApplication.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Application.h"
@@ -183,21 +183,18 @@ bool Monkey::launch() {
     watchdog_->beat("the launch");
     player_.reset();
     support::Player::Options options;
-    bool built = true;
+    options.frameSize = options_.frameSize;
+    options.contentFolder = contentFolder_;
     const unsigned seed = static_cast<unsigned>(random_());
-    if (screen_) {
-        options = screenPlayerOptions(*screen_, options_.frameSize, contentFolder_, seed, built);
-    } else {
-        options.frameSize = options_.frameSize;
-        options.contentFolder = contentFolder_;
-        options.application = [seed] {
-            engine::seedRandom(seed);
-            return support::launchTheGameAfresh();
-        };
-    }
+    const Screen* screen = screen_;
+    options.application = [seed, screen]() -> std::unique_ptr<engine::Application> {
+        engine::seedRandom(seed);
+        if (screen) return std::make_unique<LabApplication>(*screen);
+        return support::launchTheGameAfresh();
+    };
     options.dataFolder = dataFolder_->path();
     player_ = std::make_unique<support::Player>(options);
-    if (!player_->isReady() || !built) {
+    if (!player_->isReady() || !player_->runningScene()) {
         fail("the game could not start");
         return false;
     }
@@ -461,26 +458,16 @@ void Monkey::cancelled() {
     frames(1);
 }
 
-// Off to another app and back, with time passing there, and sometimes a notice arriving meanwhile. Without the
-// game's application (a screen of the lab) the engine stops and starts as the lab's own window does.
+// Off to another app and back, with time passing there, and sometimes a notice arriving meanwhile.
 void Monkey::background() {
     note("to the background");
     engine::Application* application = player_->application();
-    engine::Director* director = engine::Director::getInstance();
-    if (application) {
-        application->applicationDidEnterBackground();
-    } else {
-        director->stopAnimation();
-    }
+    application->applicationDidEnterBackground();
     frames(pick(3 * kFrameRate));
     if (pick(3) == 0) deliverNotice();
     note("back to the foreground");
-    if (director->isEnded()) return;
-    if (application) {
-        application->applicationWillEnterForeground();
-    } else {
-        director->startAnimation();
-    }
+    if (engine::Director::getInstance()->isEnded()) return;
+    application->applicationWillEnterForeground();
     frames(1);
 }
 
