@@ -10,7 +10,6 @@
 
 #include "../makeup/MakeUpPlay.h"
 #include "../spa/SpaPlay.h"
-#include "app/GameApplication.h"
 #include "engine/animation/AtlasPage.h"
 #include "engine/animation/AtlasRegion.h"
 #include "engine/animation/RegionAttachment.h"
@@ -35,6 +34,7 @@
 #include "scenes/story/StoryScene.h"
 #include "scenes/vote/VotingScene.h"
 #include "state/GameData.h"
+#include "support/RunWatch.h"
 #include "widgets/grid/GridView.h"
 #include "widgets/sprites/MoveSprite.h"
 
@@ -290,12 +290,7 @@ private:
     // nothing in the pack is written down.
     std::unique_ptr<engine::Application> launchTheGame() {
         MakeUpPlay::startTheJavaPart();
-        // The game state outlives each test's engine: the story starts afresh, with no rating request pending.
-        state::GameData::getInstance()->setRateUsTime(0);
-        state::GameData::getInstance()->setMakesprite(nullptr);
-        scenes::MapScene::_firstIn = true;
-        scenes::StoryScene::m_pIndex = 1;
         engine::FileUtils::getInstance()->setMissObserver([this](const std::string& name) { misses.push_back(name); });
-        return std::make_unique<app::GameApplication>();
+        return support::launchTheGameAfresh();
     }
 };
