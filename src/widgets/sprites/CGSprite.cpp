@@ -11,6 +11,9 @@
 
 namespace widgets {
 
+static_assert(static_cast<int>(CGSprite::RectEventType::LEAVE) == static_cast<int>(ResponseTrack::Step::LEAVE),
+              "the rectangle reports share the track's numbers");
+
 namespace {
 const char* const kLongTouchKey = "CGSprite.longTouch";
 const char* const kClickKey = "CGSprite.click";
@@ -70,9 +73,7 @@ void CGSprite::adjustPostion() {
 }
 
 engine::Vec2 CGSprite::getJudgePosition() const {
-    const engine::Size& size = getContentSize();
-    engine::Vec2 offset = responsePoint_ - getAnchorPoint();
-    return getPosition() + engine::Vec2{size.width * offset.x, size.height * offset.y} + parentOrigin_;
+    return ResponseTrack::judgePosition(*this, responsePoint_, parentOrigin_);
 }
 
 engine::Vec2 CGSprite::inParent(engine::Vec2 world) const {
@@ -81,9 +82,7 @@ engine::Vec2 CGSprite::inParent(engine::Vec2 world) const {
 
 void CGSprite::onEnter() {
     Sprite::onEnter();
-    if (engine::Node* parent = getParent()) {
-        parentOrigin_ = parent->getNodeToWorldTransform().apply(engine::Rect{{0, 0}, parent->getContentSize()}).origin;
-    }
+    if (auto origin = ResponseTrack::parentOrigin(*this)) parentOrigin_ = *origin;
 }
 
 void CGSprite::onExit() {
@@ -209,25 +208,8 @@ void CGSprite::touchMoved(engine::Touch* touch, engine::Event*) {
 }
 
 void CGSprite::checkRectEvents() {
-    int index = isInRect(getJudgePosition());
-    if (index == ResponseRects::kNone) {
-        if (!inside_) return;
-        inside_ = false;
-        reportRect(enteredIndex_, RectEventType::LEAVE);
-        return;
-    }
-    if (!inside_) {
-        enteredIndex_ = index;
-        inside_ = true;
-        reportRect(index, RectEventType::ENTER);
-    }
-    index = isInRect(getJudgePosition());
-    if (index == ResponseRects::kNone) return;
-    reportRect(index, RectEventType::MOVE_INSIDE);
-    int counted = moveCounter_++;
-    if (counted < responsCount_) return;
-    moveCounter_ = 0;
-    reportRect(index, RectEventType::RESPONDED);
+    track_.move([this] { return isInRect(getJudgePosition()); }, responsCount_,
+                [this](int area, ResponseTrack::Step step) { reportRect(area, static_cast<RectEventType>(step)); });
 }
 
 void CGSprite::checkRectCloseEvent() {

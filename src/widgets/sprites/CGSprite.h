@@ -7,6 +7,7 @@
 #include "engine/graphics/Sprite.h"
 #include "widgets/sprites/AreaMargins.h"
 #include "widgets/sprites/ResponseRects.h"
+#include "widgets/sprites/ResponseTrack.h"
 
 namespace engine {
 class ArmatureBone;
@@ -140,11 +141,9 @@ private:
     int responsCount_ = 0;
     engine::Vec2 responsePoint_;
     float closeDistance_ = kDefaultCloseDistance;
-    bool inside_ = false;
-    int enteredIndex_ = ResponseRects::kNone;
+    ResponseTrack track_;
     bool close_ = false;
     int closeIndex_ = ResponseRects::kNone;
-    int moveCounter_ = 0;
     engine::Vec2 parentOrigin_;
     ResponseRects rects_;
 };

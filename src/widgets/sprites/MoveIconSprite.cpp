@@ -9,6 +9,9 @@
 
 namespace widgets {
 
+static_assert(static_cast<int>(MoveIconSprite::RectEventType::LEAVE) == static_cast<int>(ResponseTrack::Step::LEAVE),
+              "the rectangle reports share the track's numbers");
+
 MoveIconSprite* MoveIconSprite::create(const std::string& path) {
     auto* made = new MoveIconSprite();
     if (made->init(path)) {
@@ -36,9 +39,9 @@ bool MoveIconSprite::init(const std::string& path) {
 
 void MoveIconSprite::onEnter() {
     Sprite::onEnter();
-    engine::Node* parent = getParent();
-    if (!parent) return;
-    parentOrigin_ = parent->getNodeToWorldTransform().apply(engine::Rect{{0, 0}, parent->getContentSize()}).origin;
+    auto origin = ResponseTrack::parentOrigin(*this);
+    if (!origin) return;
+    parentOrigin_ = *origin;
     responsePoint_ = getAnchorPoint();
 }
 
@@ -100,9 +103,7 @@ int MoveIconSprite::isInRect(engine::Vec2 point) const {
 }
 
 engine::Vec2 MoveIconSprite::getJudgePosition() const {
-    const engine::Size& size = getContentSize();
-    engine::Vec2 offset = responsePoint_ - getAnchorPoint();
-    return getPosition() + engine::Vec2{size.width * offset.x, size.height * offset.y} + parentOrigin_;
+    return ResponseTrack::judgePosition(*this, responsePoint_, parentOrigin_);
 }
 
 // --- Touch -------------------------------------------------------------------------------------------
@@ -145,26 +146,11 @@ void MoveIconSprite::touchMoved(engine::Touch* touch, engine::Event*) {
 
 // Leaving reports the entered id, which is the area's index plus one.
 void MoveIconSprite::checkAreas() {
-    int index = isInRect(getJudgePosition());
-    if (index == ResponseRects::kNone) {
-        if (!inside_) return;
-        inside_ = false;
-        reportRect(enteredId_, RectEventType::LEAVE);
-        return;
-    }
-    if (!inside_) {
-        enteredId_ = index + 1;
-        inside_ = true;
-        reportRect(index, RectEventType::ENTER);
-    }
-    // The notice may have moved the sprite or changed the areas.
-    index = isInRect(getJudgePosition());
-    if (index == ResponseRects::kNone) return;
-    reportRect(index, RectEventType::MOVE_INSIDE);
-    int counted = moveCounter_++;
-    if (counted < responsCount_) return;
-    moveCounter_ = 0;
-    reportRect(index, RectEventType::RESPONDED);
+    track_.move([this] { return isInRect(getJudgePosition()); }, responsCount_,
+                [this](int area, ResponseTrack::Step step) {
+                    bool leaving = step == ResponseTrack::Step::LEAVE;
+                    reportRect(leaving ? area + 1 : area, static_cast<RectEventType>(step));
+                });
 }
 
 void MoveIconSprite::touchEnded(engine::Touch* touch, engine::Event*) {

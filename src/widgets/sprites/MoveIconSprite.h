@@ -7,6 +7,7 @@
 #include "engine/core/Ptr.h"
 #include "engine/graphics/Sprite.h"
 #include "widgets/sprites/ResponseRects.h"
+#include "widgets/sprites/ResponseTrack.h"
 
 namespace engine {
 class Event;
@@ -98,9 +99,7 @@ private:
     engine::Ptr<engine::EventListener> listener_;
     int responsCount_ = 0;
     engine::Vec2 responsePoint_;
-    bool inside_ = false;
-    int enteredId_ = 0;
-    int moveCounter_ = 0;
+    ResponseTrack track_;
     engine::Vec2 parentOrigin_;
     ResponseRects rects_;
     std::vector<SlotArea> slots_;

@@ -48,11 +48,15 @@ TEST_F(MoveRectSpriteTest, TheReleaseIsJudgedByTheFingerEdgesInsideWhileTheSprit
     EXPECT_EQ(heardBelow, 3) << "it claims without swallowing";
 }
 
-TEST_F(MoveRectSpriteTest, ATapAnywhereReportsWithoutMovingIt) {
+TEST_F(MoveRectSpriteTest, ATapAnywhereReportsWithoutMovingItHiddenOrNot) {
     sprite->setRect({});
     fingers.tap({600, 900});
     EXPECT_EQ(results, std::vector<int>{-1});
     EXPECT_EQ(sprite->getPosition(), (Vec2{100, 100}));
+    sprite->setVisible(false);  // the owner keeps it hidden until a note is picked
+    sprite->setRect({590, 890, 20, 20});
+    fingers.tap({600, 900});
+    EXPECT_EQ(results, (std::vector<int>{-1, 1}));
 }
 
 TEST_F(MoveRectSpriteTest, ACancelReportsNothingAndSwitchedOffItNeitherFollowsNorReports) {
