@@ -22,7 +22,13 @@ makeover_install_packages() {
     [[ -z "$missing" ]] && return 0
     echo "About to install these Debian packages: $missing"
     local sudo=()
-    [[ "$(id -u)" -ne 0 ]] && sudo=(sudo)
+    if [[ "$(id -u)" -ne 0 ]]; then
+        if ! command -v sudo >/dev/null; then
+            echo "There is no sudo to install them with; as root: apt-get install $missing" >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update -q
     # shellcheck disable=SC2086
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q $missing

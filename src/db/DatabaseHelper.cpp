@@ -1,6 +1,5 @@
 #include "db/DatabaseHelper.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "engine/core/FileUtils.h"
@@ -12,18 +11,6 @@ DatabaseHelper* DatabaseHelper::_sharedDatabaseHelper = nullptr;
 namespace {
 engine::FileUtils& files() {
     return *engine::FileUtils::getInstance();
-}
-
-bool copyInto(const std::string& path, const std::vector<uint8_t>& data) {
-    FILE* file = std::fopen(path.c_str(), "w+");
-    if (!file) return false;
-    bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    // A full disk may show only when the buffered rest is flushed at the close.
-    bool closed = std::fclose(file) == 0;
-    if (written && closed) return true;
-    // A cut-off copy would be taken for the database from then on, and never be replaced.
-    std::remove(path.c_str());
-    return false;
 }
 }  // namespace
 
@@ -44,7 +31,9 @@ bool DatabaseHelper::createDatabase(const std::string& name) const {
     if (files().isFileExist(target)) return true;
     std::vector<uint8_t> data = files().getDataFromFile(source);
     if (data.empty()) return false;
-    return copyInto(target, data);
+    // Written whole or not at all: a cut-off copy, left by a full disk or a kill, would be taken for the database
+    // from then on and never be replaced.
+    return files().writeFileAtomically(target, data.data(), data.size());
 }
 
 std::string DatabaseHelper::databasePath(const std::string& name) const {

@@ -177,7 +177,12 @@ std::string JavaVmHost::libraryPath() {
 }
 
 std::string JavaVmHost::defaultClassPath() {
-    return folderOf(libraryPath()) + "/../java/makeover.jar";
+    // Beside a build the jar is in build/<preset>/java; an installed game keeps it in share/makeover/java.
+    std::string folder = folderOf(libraryPath());
+    for (const char* relative : {"/../java/makeover.jar", "/../share/makeover/java/makeover.jar"}) {
+        if (isFile(folder + relative)) return folder + relative;
+    }
+    return folder + "/../java/makeover.jar";
 }
 
 }  // namespace platform

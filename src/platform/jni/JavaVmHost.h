@@ -32,6 +32,7 @@ public:
 
     // The file this library was loaded from.
     static std::string libraryPath();
+    // The jar beside a build or beside an installed library; the build's place when there is neither.
     static std::string defaultClassPath();
 };
 
