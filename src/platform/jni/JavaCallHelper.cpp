@@ -110,12 +110,7 @@ void JavaCallHelper::callBack(int, jobjectArray array) {
 
 JNIEnv* JavaCallHelper::getJNIEnv() {
     // Before the bridge object registers, the VM cached when the library was loaded serves as well.
-    JavaVM* vm = stJavaVM ? stJavaVM : JavaEnvHelper::stJavaVM;
-    if (!vm) return nullptr;
-    JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>("NativeThread"), nullptr};
-    JNIEnv* env = nullptr;
-    if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
-    return env;
+    return JavaEnvHelper::attachThread(stJavaVM ? stJavaVM : JavaEnvHelper::stJavaVM);
 }
 
 jclass JavaCallHelper::getJClass(const std::string& name) {
@@ -126,11 +121,7 @@ jclass JavaCallHelper::getJClass(const std::string& name) {
 }
 
 jobject JavaCallHelper::getJObject(jclass javaClass) {
-    JNIEnv* env = getJNIEnv();
-    if (!env || !javaClass) return nullptr;
-    jobject object = env->AllocObject(javaClass);
-    if (JavaCall::threw(env, "getJObject")) return nullptr;
-    return makeGlobalRef(env, object);
+    return JavaEnvHelper::newUnconstructed(getJNIEnv(), javaClass);
 }
 
 jobject JavaCallHelper::getJObject(const std::string& name) {
@@ -145,10 +136,7 @@ jobject JavaCallHelper::makeGlobalRef(jobject obj) {
 }
 
 jobject JavaCallHelper::makeGlobalRef(JNIEnv* env, jobject obj) {
-    if (!env || !obj) return nullptr;
-    jobject global = env->NewGlobalRef(obj);
-    env->DeleteLocalRef(obj);
-    return global;
+    return JavaEnvHelper::getInstance()->makeGlobalRef(env, obj);
 }
 
 void JavaCallHelper::deleteGlobalRef(jobject obj) {
@@ -156,7 +144,7 @@ void JavaCallHelper::deleteGlobalRef(jobject obj) {
 }
 
 void JavaCallHelper::deleteGlobalRef(JNIEnv* env, jobject obj) {
-    if (env && obj) env->DeleteGlobalRef(obj);
+    JavaEnvHelper::getInstance()->deleteGlobalRef(env, obj);
 }
 
 // A class that cannot be found is reported like a method that cannot: the multi-touch switch names no class at all.

@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include "platform/jni/AndroidLog.h"
+#include "platform/jni/JavaCall.h"
 
 namespace platform {
 
@@ -27,10 +28,14 @@ void JavaEnvHelper::init(JNIEnv* env) {
 }
 
 JNIEnv* JavaEnvHelper::getJNIEnv() {
-    if (!stJavaVM) return nullptr;
+    return attachThread(stJavaVM);
+}
+
+JNIEnv* JavaEnvHelper::attachThread(JavaVM* vm) {
+    if (!vm) return nullptr;
     JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>("NativeThread"), nullptr};
     JNIEnv* env = nullptr;
-    if (stJavaVM->AttachCurrentThread(reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
+    if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
     return env;
 }
 
@@ -58,14 +63,14 @@ jclass JavaEnvHelper::getJClass(const std::string&) {
 }
 
 jobject JavaEnvHelper::getJObject(jclass javaClass) {
-    JNIEnv* env = getJNIEnv();
+    return newUnconstructed(getJNIEnv(), javaClass);
+}
+
+jobject JavaEnvHelper::newUnconstructed(JNIEnv* env, jclass javaClass) {
     if (!env || !javaClass) return nullptr;
     jobject object = env->AllocObject(javaClass);
-    if (env->ExceptionCheck()) {
-        env->ExceptionClear();
-        return nullptr;
-    }
-    return makeGlobalRef(env, object);
+    if (JavaCall::threw(env, "getJObject")) return nullptr;
+    return getInstance()->makeGlobalRef(env, object);
 }
 
 jobject JavaEnvHelper::getJObject(const std::string& name) {

@@ -19,6 +19,8 @@ public:
 
     // Attaches the calling thread when it is not yet (it stays attached); null when there is no VM or that fails.
     JNIEnv* getJNIEnv();
+    // The same for any VM: JNI 1.6, under the thread name "NativeThread".
+    static JNIEnv* attachThread(JavaVM* vm);
 
     // A global reference in place of the local `obj`, which is deleted; null for null.
     jobject makeGlobalRef(JNIEnv* env, jobject obj);
@@ -30,6 +32,7 @@ public:
     jclass getJClass(const std::string& name);
     // A new instance of the class, not constructed, as a global reference.
     jobject getJObject(jclass javaClass);
+    static jobject newUnconstructed(JNIEnv* env, jclass javaClass);
     jobject getJObject(const std::string& name);
 
 private:

@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// Asks the Java part for a permission; its answer comes back through `resultCallback`. The scene that sets the
-// callback empties it again when it leaves the stage, so that a late answer never reaches a scene that is gone.
+// Asks the Java part for a permission; its answer comes back through `resultCallback`, which keeps the last function
+// set. A scene that sets it holds itself there only weakly and answers only while on stage, so that a late answer
+// never reaches a scene that is gone.
 class RuntimePermissionManager {
 public:
     // The bit the photo booth asks for before it writes to the album.

@@ -35,6 +35,11 @@ int LocalFiles::makeDirectory(const char* path) {
     return result == 0 ? 0 : error;
 }
 
+bool LocalFiles::ensureDirectory(const char* path) {
+    int error = makeDirectory(path);
+    return error == 0 || (error == EEXIST && leadsToDirectory(path));
+}
+
 bool LocalFiles::leadsToDirectory(const char* path) {
     struct stat info {};
     return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);

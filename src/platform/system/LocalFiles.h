@@ -13,6 +13,9 @@ public:
 
     // mkdir with mode 0777 under a zero file-creation mask, which is put back; the errno it left, 0 on success.
     static int makeDirectory(const char* path);
+    // makeDirectory, true when the directory was made or the path already leads to one: a file of that name is no
+    // directory, however much mkdir says it exists.
+    static bool ensureDirectory(const char* path);
     // Follows a symbolic link, unlike isDirectory.
     static bool leadsToDirectory(const char* path);
     // The part before the last "/", when that "/" stands at index 2 or later; otherwise the path itself.

@@ -1,6 +1,5 @@
 #include "platform/system/QUVFileUtility.h"
 
-#include <cerrno>
 #include <cstdio>
 
 #include "platform/system/LocalFiles.h"
@@ -9,9 +8,7 @@
 namespace platform {
 
 bool QUVFileUtility::createDirectory(const char* path) {
-    int error = LocalFiles::makeDirectory(path);
-    // A file of that name is no directory, however much mkdir says it exists.
-    return error == 0 || (error == EEXIST && LocalFiles::leadsToDirectory(path));
+    return LocalFiles::ensureDirectory(path);
 }
 
 std::string QUVFileUtility::getFileDirectory(const std::string& path) {

@@ -2,13 +2,13 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
 #include "engine/core/Clock.h"
 #include "engine/graphics/Image.h"
 #include "platform/moregames/MoreGamesJNI.h"
+#include "platform/system/LocalFiles.h"
 #include "platform/system/NewBlastJNI.h"
 #include "platform/system/QUVInternalLibNetworkDelegate.h"
 #include "platform/system/SystemFunctionJNI.h"
@@ -25,11 +25,6 @@ SystemFunctionJNI* systemFunction() {
 bool exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
-}
-
-bool isDirectory(const char* path) {
-    struct stat info {};
-    return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 }  // namespace
 
@@ -131,12 +126,7 @@ std::string QUVInternalLibManager::albumFilePath(const std::string& folder, cons
 }
 
 bool QUVInternalLibManager::createDirectory(const char* path) {
-    mode_t previous = ::umask(0);
-    int result = ::mkdir(path, 0777);
-    int error = errno;
-    ::umask(previous);
-    if (result == 0) return true;
-    return error == EEXIST && isDirectory(path);
+    return LocalFiles::ensureDirectory(path);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "JavaTestVm.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/jni/JavaCall.h"
+#include "platform/jni/JavaCallHelper.h"
 #include "platform/jni/JavaEnvHelper.h"
 #include "platform/system/QUVInternalLibManager.h"
 
@@ -37,6 +38,28 @@ TEST_F(JniConventionsTest, GlobalReferencesOfNothingAreNothing) {
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(trip.env()->GetObjectRefType(global), JNIGlobalRefType);
     helper->deleteGlobalRef(global);
+}
+
+// An instance made without its constructor; a class that cannot have one (an abstract class) gives none and leaves
+// no exception pending behind it.
+TEST_F(JniConventionsTest, UnconstructedInstancesAreGlobalOrNothing) {
+    auto* helper = JavaEnvHelper::getInstance();
+    JavaCall trip("test");
+    jobject made = helper->getJObject(trip.findClass("java/lang/Object"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(trip.env()->GetObjectRefType(made), JNIGlobalRefType);
+    helper->deleteGlobalRef(made);
+
+    EXPECT_EQ(helper->getJObject(trip.findClass("java/lang/Number")), nullptr);
+    EXPECT_FALSE(trip.env()->ExceptionCheck());
+    EXPECT_EQ(helper->getJObject("java/lang/Object"), nullptr);
+
+    jobject byName = JavaCallHelper::getJObject("java/lang/Object");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(trip.env()->GetObjectRefType(byName), JNIGlobalRefType);
+    JavaCallHelper::deleteGlobalRef(byName);
+    EXPECT_EQ(JavaCallHelper::getJObject("java/lang/Number"), nullptr);
+    EXPECT_FALSE(trip.env()->ExceptionCheck());
 }
 
 // The game's loop never hands control back to Java: every reference a call makes must go when the call ends,
