@@ -1,6 +1,5 @@
 #include "framework/helpers/FileUtility.h"
 
-#include <cerrno>
 #include <cstdio>
 
 #include "platform/system/LocalFiles.h"
@@ -18,9 +17,9 @@ std::string FileUtility::getStoragePath() {
     return platform::QUVInternalLibManager::getInstance()->getSDCardPath();
 }
 
+// A file of that name is no directory, whatever mkdir says of it.
 bool FileUtility::createDirectory(const char* path) {
-    int error = LocalFiles::makeDirectory(path);
-    return error == 0 || error == EEXIST;
+    return LocalFiles::ensureDirectory(path);
 }
 
 bool FileUtility::isFileExist(const std::string& path) {

@@ -62,6 +62,8 @@ TEST(FileUtilityTest, DirectoriesAreMadeWithFullPermissionsOnce) {
     EXPECT_TRUE(FileUtility::createDirectory(dir.c_str()));
     EXPECT_EQ(fs::status(dir).permissions(), fs::perms::all);
     EXPECT_FALSE(FileUtility::createDirectory((folder / "a/b").c_str()));
+    std::string file = folder.write("plain", "x");
+    EXPECT_FALSE(FileUtility::createDirectory(file.c_str()));
 }
 
 TEST(FileUtilityTest, LinksAreNeitherFilesNorDirectories) {
