@@ -22,8 +22,8 @@
 #include "navigation/RouteTable.h"
 #include "platform/jni/JavaVmHost.h"
 #include "platform/system/QUVInternalLibManager.h"
+#include "scenes/nail/CureHandScene.h"
 #include "scenes/nail/FingerLayer.h"
-#include "scenes/nail/HandCareScene.h"
 #include "scenes/nail/NailController.h"
 #include "scenes/nail/NailDesignLayer.h"
 #include "scenes/nail/NailPresetScene.h"
@@ -39,8 +39,8 @@ namespace fs = std::filesystem;
 using engine::Vec2;
 using navigation::Route;
 using navigation::RouteTable;
+using scenes::CureHandScene;
 using scenes::FingerLayer;
-using scenes::HandCareScene;
 using scenes::NailController;
 using scenes::NailDesignLayer;
 using scenes::NailPresetScene;
@@ -48,7 +48,7 @@ using support::Player;
 
 namespace {
 
-constexpr float kCareStepChange = 0.3f + 2 * HandCareScene::kSlideSeconds + 0.4f;
+constexpr float kCareStepChange = 0.3f + 2 * CureHandScene::kSlideSeconds + 0.4f;
 constexpr float kHandEntrance = 1.0f;
 constexpr float kPanelEntrance = NailDesignLayer::kEntranceDelay + NailDesignLayer::kEntranceScroll + 0.2f;
 constexpr float kRowOpens = 2.0f;  // the row slides in and its icons hop
@@ -78,7 +78,7 @@ protected:
         options.firstScene = [] {
             engine::FileUtils::getInstance()->setSearchPaths({"ui", "content", "studio", "sound", "particle"});
             framework::CMVisibleRect::setupVisibleRect(640, 960);
-            return HandCareScene::scene();
+            return CureHandScene::scene();
         };
         player = std::make_unique<Player>(options);
         ASSERT_TRUE(player->isReady());
@@ -92,7 +92,7 @@ protected:
     }
 
     // The tool held and its working point swept row by row over the whole hand.
-    void rubAway(HandCareScene* care) {
+    void rubAway(CureHandScene* care) {
         widgets::MoveSprite* tool = care->getCareTool();
         ASSERT_TRUE(tool);
         Vec2 down = worldMiddle(tool), home = tool->getPosition();
@@ -162,16 +162,16 @@ protected:
 };
 
 TEST_F(NailBranchPlayTest, CaredForDesignedAndPhotographed) {
-    auto* care = player->waitFor<HandCareScene>();
+    auto* care = player->waitFor<CureHandScene>();
     ASSERT_TRUE(care);
     player->wait(kHandEntrance);
-    for (int step = 1; step <= HandCareScene::kStepCount; ++step) {
+    for (int step = 1; step <= CureHandScene::kStepCount; ++step) {
         SCOPED_TRACE(step);
         rubAway(care);
         ASSERT_FALSE(care->getCareLayer(step)) << "the layer is rubbed away";
     }
     player->tap("Button_6");
-    auto* hand = player->waitFor<NailPresetScene>(HandCareScene::kLeaveSeconds + 1);
+    auto* hand = player->waitFor<NailPresetScene>(CureHandScene::kLeaveSeconds + 1);
     ASSERT_TRUE(hand);
     player->wait(kHandEntrance);
 
