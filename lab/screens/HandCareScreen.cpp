@@ -10,18 +10,18 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/helpers/CMVisibleRect.h"
-#include "scenes/nail/HandCareScene.h"
+#include "scenes/nail/CureHandScene.h"
 #include "support/Player.h"
 #include "widgets/sprites/MoveSprite.h"
 
 namespace lab {
 
 namespace {
-using scenes::HandCareScene;
+using scenes::CureHandScene;
 using Touches = void (engine::GLView::*)(int, const intptr_t[], const float[], const float[]);
 
 constexpr float kEntrance = 1.0f;
-constexpr float kStepChange = 0.3f + 2 * HandCareScene::kSlideSeconds + 0.4f;
+constexpr float kStepChange = 0.3f + 2 * CureHandScene::kSlideSeconds + 0.4f;
 // The hand's area, in design points, that a stroke sweeps with the tool's working point.
 constexpr float kSweepLeft = 40, kSweepRight = 600, kSweepBottom = 40, kSweepTop = 920, kRowStep = 14;
 
@@ -34,16 +34,16 @@ void touch(Touches phase, engine::Vec2 world) {
     (director->getOpenGLView()->*phase)(1, ids, xs, ys);
 }
 
-HandCareScene* handCare() {
+CureHandScene* handCare() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene ? dynamic_cast<HandCareScene*>(scene->seekByName("hand_care")) : nullptr;
+    return scene ? dynamic_cast<CureHandScene*>(scene->seekByName("hand_care")) : nullptr;
 }
 
 // Takes the current tool and sweeps its working point row by row over the given share of the hand; lets go
 // unless `hold`.
 Step sweep(float share, bool hold) {
     return [share, hold](support::Player& player) {
-        HandCareScene* scene = handCare();
+        CureHandScene* scene = handCare();
         widgets::MoveSprite* tool = scene ? scene->getCareTool() : nullptr;
         if (!tool) return;
         engine::Size size = tool->getContentSize();
@@ -86,7 +86,7 @@ bool addHandCare() {
     return ScreenRegistry::add({"hand-care",
                                 [] {
                                     prepareLikeTheGame();
-                                    return HandCareScene::scene();
+                                    return CureHandScene::scene();
                                 },
                                 std::move(states)});
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "scenes/nail/NailController.h"
+#include "scenes/nail/NailDesignLayer.h"
 #include "scenes/nail/NailPresetScene.h"
 #include "support/Player.h"
 #include "widgets/grid/GridView.h"
@@ -23,7 +24,8 @@ using scenes::NailController;
 using scenes::NailPresetScene;
 
 constexpr float kEntrance = 1.0f;
-constexpr float kPanelOpens = 1.0f;
+// The panel opens on the sticker page and turns back to the bottles.
+constexpr float kPanelOpens = scenes::NailDesignLayer::kEntranceDelay + scenes::NailDesignLayer::kEntranceScroll + 0.2f;
 constexpr const char* kSticker = "content/nailpreset/sticker/1.png";
 // The item bar opens, the icons hop in and the grid slides back to its start; and the bar's way out.
 constexpr float kItemBarIn = 0.6f + 1.8f;

@@ -12,7 +12,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Timeline.h"
-#include "scenes/nail/HandCareScene.h"
+#include "scenes/nail/CureHandScene.h"
 #include "support/Player.h"
 
 using support::Player;
@@ -33,7 +33,7 @@ protected:
         };
         player_ = std::make_unique<Player>(options);
         player_->step();
-        layout_ = engine::ui::LayoutReader::load(scenes::HandCareScene::kLayout);
+        layout_ = engine::ui::LayoutReader::load(scenes::CureHandScene::kLayout);
         ASSERT_TRUE(layout_);
         layout_.root->setContentSize(engine::Director::getInstance()->getVisibleSize());
         engine::ui::Helper::doLayout(layout_.root);

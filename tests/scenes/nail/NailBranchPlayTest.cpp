@@ -11,9 +11,11 @@
 #include "engine/animation/ArmatureBone.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Ptr.h"
+#include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -22,8 +24,8 @@
 #include "navigation/RouteTable.h"
 #include "platform/jni/JavaVmHost.h"
 #include "platform/system/QUVInternalLibManager.h"
+#include "scenes/nail/CureHandScene.h"
 #include "scenes/nail/FingerLayer.h"
-#include "scenes/nail/HandCareScene.h"
 #include "scenes/nail/NailController.h"
 #include "scenes/nail/NailDesignLayer.h"
 #include "scenes/nail/NailPresetScene.h"
@@ -39,8 +41,8 @@ namespace fs = std::filesystem;
 using engine::Vec2;
 using navigation::Route;
 using navigation::RouteTable;
+using scenes::CureHandScene;
 using scenes::FingerLayer;
-using scenes::HandCareScene;
 using scenes::NailController;
 using scenes::NailDesignLayer;
 using scenes::NailPresetScene;
@@ -48,7 +50,7 @@ using support::Player;
 
 namespace {
 
-constexpr float kCareStepChange = 0.3f + 2 * HandCareScene::kSlideSeconds + 0.4f;
+constexpr float kCareStepChange = 0.3f + 2 * CureHandScene::kSlideSeconds + 0.4f;
 constexpr float kHandEntrance = 1.0f;
 constexpr float kPanelEntrance = NailDesignLayer::kEntranceDelay + NailDesignLayer::kEntranceScroll + 0.2f;
 constexpr float kRowOpens = 2.0f;  // the row slides in and its icons hop
@@ -78,7 +80,7 @@ protected:
         options.firstScene = [] {
             engine::FileUtils::getInstance()->setSearchPaths({"ui", "content", "studio", "sound", "particle"});
             framework::CMVisibleRect::setupVisibleRect(640, 960);
-            return HandCareScene::scene();
+            return CureHandScene::scene();
         };
         player = std::make_unique<Player>(options);
         ASSERT_TRUE(player->isReady());
@@ -92,7 +94,7 @@ protected:
     }
 
     // The tool held and its working point swept row by row over the whole hand.
-    void rubAway(HandCareScene* care) {
+    void rubAway(CureHandScene* care) {
         widgets::MoveSprite* tool = care->getCareTool();
         ASSERT_TRUE(tool);
         Vec2 down = worldMiddle(tool), home = tool->getPosition();
@@ -150,7 +152,7 @@ protected:
     }
 
     static fs::path album() {
-        return fs::path(platform::QUVInternalLibManager::getInstance()->getSDCardPath()) / NailPresetScene::kAlbum;
+        return fs::path(platform::QUVInternalLibManager::getInstance()->getSDCardPath()) / "Tavorine";
     }
     static std::size_t albumPhotos() {
         if (!fs::is_directory(album())) return 0;
@@ -162,24 +164,52 @@ protected:
 };
 
 TEST_F(NailBranchPlayTest, CaredForDesignedAndPhotographed) {
-    auto* care = player->waitFor<HandCareScene>();
+    auto* care = player->waitFor<CureHandScene>();
     ASSERT_TRUE(care);
     player->wait(kHandEntrance);
-    for (int step = 1; step <= HandCareScene::kStepCount; ++step) {
+    for (int step = 1; step <= CureHandScene::kStepCount; ++step) {
         SCOPED_TRACE(step);
         rubAway(care);
         ASSERT_FALSE(care->getCareLayer(step)) << "the layer is rubbed away";
     }
     player->tap("Button_6");
-    auto* hand = player->waitFor<NailPresetScene>(HandCareScene::kLeaveSeconds + 1);
+    auto* hand = player->waitFor<NailPresetScene>(CureHandScene::kLeaveSeconds + 1);
     ASSERT_TRUE(hand);
     player->wait(kHandEntrance);
+
+    // The thumb's nail given a sticker and handed back with Next: that nail alone changes, upright.
+    auto display = [&](int nail) {
+        return dynamic_cast<engine::Sprite*>(
+            hand->getHandArmature()->getBone("f_nail_" + std::to_string(nail))->getDisplayRenderNode());
+    };
+    engine::Texture2D* start = display(2)->getTexture();
+    engine::Node* thumbNail = hand->getUILayer()->getChildByName("f_nail_1");
+    ASSERT_TRUE(thumbNail);
+    player->tap(thumbNail->getPosition());
+    auto* panel = dynamic_cast<NailDesignLayer*>(hand->getDesignPanel());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->getFingerType(), FingerLayer::Thumb);
+    player->wait(kPanelEntrance);
+    design(panel, NailDesignLayer::kSticker, 2, 2);
+    auto* next = panel->getRootNode()->seekByName<engine::ui::Widget>("Button_6");
+    ASSERT_TRUE(next);
+    fingers->tap(worldMiddle(next));
+    player->step(2);
+    ASSERT_FALSE(hand->getDesignPanel());
+    EXPECT_NE(display(1)->getTexture(), start) << "the thumb shows its design";
+    EXPECT_TRUE(display(1)->isFlippedY()) << "the render is upside down: the nail turns it upright";
+    EXPECT_FALSE(hand->getUILayer()->getChildByName("nail_tips_1"));
+    for (int n = 2; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(display(n)->getTexture(), start) << "the other nails keep the first design";
+        EXPECT_TRUE(hand->getUILayer()->getChildByName("nail_tips_" + std::to_string(n)));
+    }
 
     // The index finger's nail: a polish pattern painted over it and a sticker, then onto every finger.
     engine::Node* indexNail = hand->getUILayer()->getChildByName("f_nail_2");
     ASSERT_TRUE(indexNail);
     player->tap(indexNail->getPosition());
-    auto* panel = dynamic_cast<NailDesignLayer*>(hand->getDesignPanel());
+    panel = dynamic_cast<NailDesignLayer*>(hand->getDesignPanel());
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->getFingerType(), FingerLayer::Index);
     player->wait(kPanelEntrance);
@@ -217,12 +247,22 @@ TEST_F(NailBranchPlayTest, CaredForDesignedAndPhotographed) {
         EXPECT_NE(shown->getTexture(), before);
         FingerLayer* finger =
             NailController::getInstance()->findFingerLayer(static_cast<FingerLayer::FingerType>(n - 1));
-        EXPECT_TRUE(finger->getSticker() && finger->getSticker()->isVisible()) << "every finger wears the sticker";
+        ASSERT_TRUE(finger->getSticker());
+        EXPECT_EQ(finger->getSticker()->getName(), sticker) << "every finger wears the index finger's sticker";
+        EXPECT_TRUE(finger->getSticker()->getTexture());
     }
 
     // A new form for all five, then a ring.
     choose(hand, "nail_file", 2);
     EXPECT_EQ(hand->getFormIndex(), 2);
+    engine::Texture2D* form =
+        engine::Director::getInstance()->getTextureCache()->addImage("content/nailpreset/nail_file/2_1.png");
+    ASSERT_TRUE(form);
+    for (const auto& finger : NailController::getInstance()->fingerLayers) {
+        auto* shown = dynamic_cast<engine::Sprite*>(finger->getClipingNode()->getChildByTag(FingerLayer::kStencilTag));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->getTexture(), form) << "finger " << finger->getFingerType();
+    }
     player->wait(0.6f);
     choose(hand, "ring", 3);
     ASSERT_TRUE(hand->getRingSprite());

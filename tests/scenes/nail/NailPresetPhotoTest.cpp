@@ -83,7 +83,7 @@ protected:
     }
 
     static fs::path album() {
-        return fs::path(platform::QUVInternalLibManager::getInstance()->getSDCardPath()) / NailPresetScene::kAlbum;
+        return fs::path(platform::QUVInternalLibManager::getInstance()->getSDCardPath()) / "Tavorine";
     }
     static std::size_t albumPhotos() {
         if (!fs::is_directory(album())) return 0;

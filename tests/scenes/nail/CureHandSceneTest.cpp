@@ -1,4 +1,4 @@
-#include "scenes/nail/HandCareScene.h"
+#include "scenes/nail/CureHandScene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@
 using engine::Vec2;
 using navigation::Route;
 using navigation::RouteTable;
-using scenes::HandCareScene;
+using scenes::CureHandScene;
 using support::Player;
 using ::testing::Contains;
 
@@ -35,13 +35,13 @@ namespace {
 
 constexpr const char* kNailsMarker = "nails";
 // Long enough for the tool to come home, slide out and the next one to slide in.
-constexpr float kStepChange = 0.3f + 2 * HandCareScene::kSlideSeconds + 0.3f;
+constexpr float kStepChange = 0.3f + 2 * CureHandScene::kSlideSeconds + 0.3f;
 // Care layers that keep 2.1 % of their pictures once rubbed, and ones that keep exactly 2 %.
 constexpr int kJustOverRubbed = 9790, kJustOverKept = 210;
 constexpr int kDoneRubbed = 4900, kDoneKept = 100;
 constexpr const char* kNoPicture = "not a picture";
 
-class HandCareSceneTest : public ::testing::Test {
+class CureHandSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RouteTable::set(Route::Nail, [] {
@@ -75,11 +75,11 @@ protected:
             for (const auto& [name, content] : replaced) pack_.replace(name, content);
             files->setSearchPaths({layers, "ui", "content", "studio", "sound", "particle", gaps});
             framework::CMVisibleRect::setupVisibleRect(640, 960);
-            return HandCareScene::scene();
+            return CureHandScene::scene();
         };
         player_ = std::make_unique<Player>(options);
         fingers_ = std::make_unique<widgets_test::Fingers>(*player_);
-        scene_ = player_->waitFor<HandCareScene>();
+        scene_ = player_->waitFor<CureHandScene>();
     }
 
     widgets::MoveSprite* tool() const { return scene_ ? scene_->getCareTool() : nullptr; }
@@ -130,13 +130,13 @@ protected:
     HandCarePack pack_;
     std::unique_ptr<Player> player_;
     std::unique_ptr<widgets_test::Fingers> fingers_;
-    HandCareScene* scene_ = nullptr;
+    CureHandScene* scene_ = nullptr;
 };
 
-TEST_F(HandCareSceneTest, TheHandOpensUnderThreeLayersWithTheFirstToolAndNoNext) {
+TEST_F(CureHandSceneTest, TheHandOpensUnderThreeLayersWithTheFirstToolAndNoNext) {
     play(kJustOverRubbed, kJustOverKept);
     ASSERT_TRUE(scene_);
-    for (int step = 1; step <= HandCareScene::kStepCount; ++step) {
+    for (int step = 1; step <= CureHandScene::kStepCount; ++step) {
         ASSERT_TRUE(scene_->getCareLayer(step)) << step;
         EXPECT_FLOAT_EQ(scene_->getCareLayer(step)->getScribblePercent(), 1) << "the first dab lays all of it";
     }
@@ -150,7 +150,7 @@ TEST_F(HandCareSceneTest, TheHandOpensUnderThreeLayersWithTheFirstToolAndNoNext)
 }
 
 // A release with at most 2 % of the layer left finishes it and brings the next tool; more left changes nothing.
-TEST_F(HandCareSceneTest, AReleaseFinishesTheLayerOnlyAtTwoPercentOrLess) {
+TEST_F(CureHandSceneTest, AReleaseFinishesTheLayerOnlyAtTwoPercentOrLess) {
     struct Case {
         int rubbed, kept;
         bool finished;
@@ -175,11 +175,11 @@ TEST_F(HandCareSceneTest, AReleaseFinishesTheLayerOnlyAtTwoPercentOrLess) {
 }
 
 // Each layer is rubbed away with its own tool; after the third, Next shows and fades into the nails.
-TEST_F(HandCareSceneTest, RubbingTheThreeLayersAwayLeadsOnToTheNails) {
+TEST_F(CureHandSceneTest, RubbingTheThreeLayersAwayLeadsOnToTheNails) {
     play(kDoneRubbed, kDoneKept);
     ASSERT_TRUE(tool());
     const Vec2 anchors[] = {{0.2f, 0.8f}, {0.18f, 0.17f}, {0.5f, 0.5f}};
-    for (int step = 1; step <= HandCareScene::kStepCount; ++step) {
+    for (int step = 1; step <= CureHandScene::kStepCount; ++step) {
         SCOPED_TRACE(step);
         EXPECT_EQ(tool()->getName(), std::to_string(step));
         EXPECT_EQ(tool()->getAnchorPoint(), anchors[step - 1]);
@@ -196,11 +196,11 @@ TEST_F(HandCareSceneTest, RubbingTheThreeLayersAwayLeadsOnToTheNails) {
     player_->tap("Button_6");
     EXPECT_THAT(player_->soundsPlayed(), Contains("sound/ui/button_next.mp3"));
     EXPECT_TRUE(
-        player_->waitUntil([&] { return player_->find(kNailsMarker) != nullptr; }, HandCareScene::kLeaveSeconds + 1));
+        player_->waitUntil([&] { return player_->find(kNailsMarker) != nullptr; }, CureHandScene::kLeaveSeconds + 1));
 }
 
 // The next tool's home is worked out before its picture replaces the last one, so it follows the last one's size.
-TEST_F(HandCareSceneTest, TheNextToolsHomeFollowsThePreviousPicturesSize) {
+TEST_F(CureHandSceneTest, TheNextToolsHomeFollowsThePreviousPicturesSize) {
     play(kDoneRubbed, kDoneKept);
     ASSERT_TRUE(tool());
     pack_.picture("content/nailpreset/ui/2_s.png", 40, 260);
@@ -216,7 +216,7 @@ TEST_F(HandCareSceneTest, TheNextToolsHomeFollowsThePreviousPicturesSize) {
 }
 
 // One loop at most, whichever finger holds the tool, and none once the scene has gone with the tool held.
-TEST_F(HandCareSceneTest, TheToolsLoopPlaysOnlyWhileItIsHeld) {
+TEST_F(CureHandSceneTest, TheToolsLoopPlaysOnlyWhileItIsHeld) {
     constexpr const char* kSpray = "sound/tool/spray_use.mp3";
     play(kJustOverRubbed, kJustOverKept);
     ASSERT_TRUE(tool());
@@ -239,7 +239,7 @@ TEST_F(HandCareSceneTest, TheToolsLoopPlaysOnlyWhileItIsHeld) {
     EXPECT_EQ(loops(kSpray), 0);
 }
 
-TEST_F(HandCareSceneTest, TheFileRubsOnlyWhileItIsHeld) {
+TEST_F(CureHandSceneTest, TheFileRubsOnlyWhileItIsHeld) {
     play(kDoneRubbed, kDoneKept);
     ASSERT_TRUE(tool());
     rub();
@@ -248,15 +248,15 @@ TEST_F(HandCareSceneTest, TheFileRubsOnlyWhileItIsHeld) {
     Vec2 at = toolMiddle();
     fingers_->down(1, at);
     player_->step();
-    EXPECT_TRUE(tool()->getActionByTag(HandCareScene::kWipeAnimationTag));
+    EXPECT_TRUE(tool()->getActionByTag(CureHandScene::kWipeAnimationTag));
     EXPECT_THAT(player_->soundsPlayed(), Contains("sound/nail/zhijiadao.mp3"));
     EXPECT_EQ(loops("sound/tool/spray_use.mp3") + loops("sound/tool/paint_use.mp3"), 0) << "the file makes no loop";
     fingers_->up(1, at);
     player_->step();
-    EXPECT_FALSE(tool()->getActionByTag(HandCareScene::kWipeAnimationTag));
+    EXPECT_FALSE(tool()->getActionByTag(CureHandScene::kWipeAnimationTag));
 }
 
-TEST_F(HandCareSceneTest, TheToolsVoiceWaitsTwoAndAHalfSecondsBeforeItSpeaksAgain) {
+TEST_F(CureHandSceneTest, TheToolsVoiceWaitsTwoAndAHalfSecondsBeforeItSpeaksAgain) {
     constexpr const char* kVoice = "sound/nail/mojia.mp3";
     play(kJustOverRubbed, kJustOverKept);
     ASSERT_TRUE(tool());
@@ -265,13 +265,13 @@ TEST_F(HandCareSceneTest, TheToolsVoiceWaitsTwoAndAHalfSecondsBeforeItSpeaksAgai
         player_->wait(0.5f);
     }
     EXPECT_EQ(timesPlayed(kVoice), 1);
-    player_->wait(HandCareScene::kVoiceSeconds - 1.5f + 0.1f);
+    player_->wait(CureHandScene::kVoiceSeconds - 1.5f + 0.1f);
     tapTool();
     EXPECT_EQ(timesPlayed(kVoice), 2);
 }
 
 // The back key is always taken; it asks about the map unless the more-games page is open.
-TEST_F(HandCareSceneTest, TheBackKeyAsksAboutTheMapUnlessMoreGamesIsOpen) {
+TEST_F(CureHandSceneTest, TheBackKeyAsksAboutTheMapUnlessMoreGamesIsOpen) {
     for (bool moreGames : {false, true}) {
         SCOPED_TRACE(moreGames);
         play(kJustOverRubbed, kJustOverKept);
@@ -287,7 +287,7 @@ TEST_F(HandCareSceneTest, TheBackKeyAsksAboutTheMapUnlessMoreGamesIsOpen) {
 }
 
 // A tool that cannot be shown would leave the child with nothing to do: the hand counts as ready instead.
-TEST_F(HandCareSceneTest, WithoutAToolPictureNextShowsAtOnce) {
+TEST_F(CureHandSceneTest, WithoutAToolPictureNextShowsAtOnce) {
     play(kJustOverRubbed, kJustOverKept, {{"content/nailpreset/ui/1_s.png", kNoPicture}});
     ASSERT_TRUE(scene_);
     EXPECT_FALSE(tool());
@@ -296,7 +296,7 @@ TEST_F(HandCareSceneTest, WithoutAToolPictureNextShowsAtOnce) {
 
 // A layer picture that does not load leaves its step with nothing to rub: the first release finishes it. A
 // layout without widgets still lets the hand be cared for, and the back key still leads out.
-TEST_F(HandCareSceneTest, WhatThePackLacksIsSkipped) {
+TEST_F(CureHandSceneTest, WhatThePackLacksIsSkipped) {
     constexpr const char* kBareLayout =
         R"({"format": "layout", "version": 1, "size": [640, 960], "root": {"type": "Node", "name": "root"}})";
     struct Case {
@@ -312,7 +312,7 @@ TEST_F(HandCareSceneTest, WhatThePackLacksIsSkipped) {
         SCOPED_TRACE(c.what);
         play(kDoneRubbed, kDoneKept, c.replaced);
         ASSERT_TRUE(tool());
-        for (int step = 1; step <= HandCareScene::kStepCount; ++step) {
+        for (int step = 1; step <= CureHandScene::kStepCount; ++step) {
             EXPECT_EQ(scene_->getCareLayer(step) == nullptr, step == c.missingLayer) << step;
             if (step == c.missingLayer) {
                 tapTool();
@@ -321,8 +321,8 @@ TEST_F(HandCareSceneTest, WhatThePackLacksIsSkipped) {
             }
             player_->wait(kStepChange);
         }
-        EXPECT_EQ(scene_->getCareStep(), HandCareScene::kStepCount);
-        for (int step = 1; step <= HandCareScene::kStepCount; ++step) EXPECT_FALSE(scene_->getCareLayer(step));
+        EXPECT_EQ(scene_->getCareStep(), CureHandScene::kStepCount);
+        for (int step = 1; step <= CureHandScene::kStepCount; ++step) EXPECT_FALSE(scene_->getCareLayer(step));
         EXPECT_EQ(shown("Button_6"), c.missingLayer != 0);
         player_->pressBack();
         player_->step();

@@ -1,4 +1,4 @@
-#include "scenes/nail/HandCareScene.h"
+#include "scenes/nail/CureHandScene.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,7 +64,7 @@ constexpr const char* kScreenName = "brivo2.0_noncore_nailbrivo";
 constexpr engine::Vec2 kHandPosition{320, 350};
 constexpr engine::Vec2 kTrayPosition{320, 0};  // design x, y from the bottom edge
 constexpr float kFirstToolX = 320;
-constexpr float kNextToolX = kFirstToolX + HandCareScene::kSlideDistance;
+constexpr float kNextToolX = kFirstToolX + CureHandScene::kSlideDistance;
 constexpr float kToolLift = 10;
 
 // What each step's tool is and does; the step is the row's index plus one.
@@ -74,14 +74,14 @@ struct CareTool {
     const char* loop;  // played while the tool is held; none for the file
     bool wipes;        // the file rubs to and fro while held
 };
-constexpr CareTool kTools[HandCareScene::kStepCount] = {
+constexpr CareTool kTools[CureHandScene::kStepCount] = {
     {{0.2f, 0.8f}, "sound/nail/mojia.mp3", "sound/tool/spray_use.mp3", false},
     {{0.18f, 0.17f}, "sound/nail/zhijiadao.mp3", nullptr, true},
     {{0.5f, 0.5f}, "sound/nail/xiejia.mp3", "sound/tool/paint_use.mp3", false},
 };
 
 const CareTool* toolOf(int step) {
-    return step >= 1 && step <= HandCareScene::kStepCount ? &kTools[step - 1] : nullptr;
+    return step >= 1 && step <= CureHandScene::kStepCount ? &kTools[step - 1] : nullptr;
 }
 
 // The tool is named after its step.
@@ -96,16 +96,16 @@ std::string numbered(const char* format, int n) {
 }
 }  // namespace
 
-HandCareScene::HandCareScene() = default;
-HandCareScene::~HandCareScene() = default;
+CureHandScene::CureHandScene() = default;
+CureHandScene::~CureHandScene() = default;
 
-engine::Scene* HandCareScene::scene() {
+engine::Scene* CureHandScene::scene() {
     engine::Scene* scene = engine::Scene::create();
-    if (HandCareScene* layer = create()) scene->addChild(layer);
+    if (CureHandScene* layer = create()) scene->addChild(layer);
     return scene;
 }
 
-bool HandCareScene::init() {
+bool CureHandScene::init() {
     if (!initWithCSBFile(kLayout)) return false;
     setName("hand_care");
     if (auto* next = findViewByName<engine::ui::Button>(getRootNode(), kNextButton)) next->setVisible(false);
@@ -114,7 +114,7 @@ bool HandCareScene::init() {
     return true;
 }
 
-void HandCareScene::initHand() {
+void CureHandScene::initHand() {
     if (engine::Sprite* hand = engine::Sprite::create(kHand)) {
         hand->setName("hand");
         CMVisibleRect::setPosition(hand, kHandPosition);
@@ -137,7 +137,7 @@ void HandCareScene::initHand() {
 
 // The layer starts as what one dab of its own picture, at the origin, leaves in the canvas: that is what the
 // coverage is measured against from then on.
-void HandCareScene::addCareLayer(int step) {
+void CureHandScene::addCareLayer(int step) {
     const std::string picture = numbered(kLayerPicture, step);
     engine::Ptr<scribble::ScribblePercentSprite> layer =
         scribble::ScribblePercentSprite::create(engine::Director::getInstance()->getVisibleSize());
@@ -156,7 +156,7 @@ void HandCareScene::addCareLayer(int step) {
     careLayers[std::to_string(step)] = layer;
 }
 
-void HandCareScene::addCareTool() {
+void CureHandScene::addCareTool() {
     const std::string picture = numbered(kToolPicture, careStep);
     careTool = widgets::MoveSprite::create(picture);
     if (!careTool) {
@@ -174,7 +174,7 @@ void HandCareScene::addCareTool() {
 }
 
 // The tool stands on its tray, lifted a little, with its anchor where its picture's centre would put it.
-void HandCareScene::placeToolAtHome(float x0) {
+void CureHandScene::placeToolAtHome(float x0) {
     engine::Size size = careTool->getContentSize();
     engine::Vec2 anchor = careTool->getAnchorPoint();
     float trayHeight = toolTray ? toolTray->getContentSize().height : 0;
@@ -184,13 +184,13 @@ void HandCareScene::placeToolAtHome(float x0) {
     CMVisibleRect::setPosition(careTool, x, y);
 }
 
-scribble::ScribblePercentSprite* HandCareScene::getCareLayer(int step) const {
+scribble::ScribblePercentSprite* CureHandScene::getCareLayer(int step) const {
     auto it = careLayers.find(std::to_string(step));
     if (it == careLayers.end() || !it->second->getParent()) return nullptr;
     return it->second.get();
 }
 
-void HandCareScene::onEnter() {
+void CureHandScene::onEnter() {
     StudioLayer::onEnter();
     CMAudioUtil::getInstance()->playBackGroundMusic(kMusic);
     if (engine::ui::Timeline* timeline = getTimeline()) timeline->play(kEntrance, false);
@@ -200,12 +200,12 @@ void HandCareScene::onEnter() {
 }
 
 // A tool held while the scene goes would otherwise keep its loop playing in every scene after this one.
-void HandCareScene::onExit() {
+void CureHandScene::onExit() {
     stopLoopSound();
     StudioLayer::onExit();
 }
 
-void HandCareScene::touchBegan(widgets::MoveSprite* tool, int) {
+void CureHandScene::touchBegan(widgets::MoveSprite* tool, int) {
     const CareTool* care = toolOf(tool);
     if (!care) return;
     lastToolPos = tool->getPosition();
@@ -225,13 +225,13 @@ void HandCareScene::touchBegan(widgets::MoveSprite* tool, int) {
     }
 }
 
-void HandCareScene::touchMoved(widgets::MoveSprite* tool, int) {
+void CureHandScene::touchMoved(widgets::MoveSprite* tool, int) {
     auto layer = careLayers.find(tool->getName());
     if (layer != careLayers.end()) layer->second->paint(lastToolPos, tool->getPosition());
     lastToolPos = tool->getPosition();
 }
 
-void HandCareScene::touchEnded(widgets::MoveSprite* tool, int) {
+void CureHandScene::touchEnded(widgets::MoveSprite* tool, int) {
     auto found = careLayers.find(tool->getName());
     scribble::ScribblePercentSprite* layer = found == careLayers.end() ? nullptr : found->second.get();
     stopLoopSound();
@@ -244,7 +244,7 @@ void HandCareScene::touchEnded(widgets::MoveSprite* tool, int) {
 }
 
 // Called once the tool is home again: the last step shows Next, the others swap the tool for the next one.
-void HandCareScene::nextStep() {
+void CureHandScene::nextStep() {
     if (careStep >= kStepCount) {
         showNext();
         return;
@@ -266,17 +266,17 @@ void HandCareScene::nextStep() {
                                  })));
 }
 
-void HandCareScene::showNext() {
+void CureHandScene::showNext() {
     if (auto* next = findViewByName<engine::ui::Button>(getRootNode(), kNextButton)) next->setVisible(true);
 }
 
-void HandCareScene::stopLoopSound() {
+void CureHandScene::stopLoopSound() {
     if (loopSoundId == kNoSound) return;
     CMAudioUtil::getInstance()->stopEffectBySoundId(loopSoundId);
     loopSoundId = kNoSound;
 }
 
-void HandCareScene::playEffect(const std::string& path) {
+void CureHandScene::playEffect(const std::string& path) {
     if (voiceBusy) return;
     CMAudioUtil::getInstance()->playEffect(path, false);
     voiceBusy = true;
@@ -284,7 +284,7 @@ void HandCareScene::playEffect(const std::string& path) {
                                        engine::CallFunc::create([this] { voiceBusy = false; })));
 }
 
-void HandCareScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
+void CureHandScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (type != TouchEventType::Ended || !button) return;
     const std::string& name = button->getName();
@@ -303,7 +303,7 @@ void HandCareScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
 }
 
 // Straight on to the nails with a fade: no loading screen, and not counted as a new activity.
-void HandCareScene::leaveForNails() {
+void CureHandScene::leaveForNails() {
     if (leaving) return;
     engine::Scene* next = SceneEnterController::fadeInto(navigation::Route::Nail)();
     if (!next) {
@@ -314,7 +314,7 @@ void HandCareScene::leaveForNails() {
     engine::Director::getInstance()->replaceScene(next);
 }
 
-bool HandCareScene::onBackKeyDown() {
+bool CureHandScene::onBackKeyDown() {
     if (state::GameData::getInstance()->getonMoreGame()) return true;
     CMAudioUtil::getInstance()->playEffect(kButtonSound);
     framework::PopDialog::showInNode(

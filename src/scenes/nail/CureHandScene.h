@@ -26,7 +26,7 @@ namespace scenes {
 // The hand care before the nails are designed: a hand under three care layers, and one tool at a time that the
 // child drags over the hand to erase the layer that belongs to it. A layer with at most 2 % of its picture left
 // goes, and the next tool slides in from the right; after the third, Next leads on to the nails.
-class HandCareScene : public framework::StudioLayer, public widgets::onTouchListener {
+class CureHandScene : public framework::StudioLayer, public widgets::onTouchListener {
 public:
     static constexpr const char* kLayout = "ui/hand.csb";
     static constexpr int kStepCount = 3;
@@ -39,7 +39,7 @@ public:
     static constexpr unsigned kNoSound = ~0u;
 
     static engine::Scene* scene();
-    ENGINE_CREATE_FUNC(HandCareScene)
+    ENGINE_CREATE_FUNC(CureHandScene)
 
     bool init() override;
     void onEnter() override;
@@ -61,8 +61,8 @@ public:
     scribble::ScribblePercentSprite* getCareLayer(int step) const;
 
 protected:
-    HandCareScene();
-    ~HandCareScene() override;
+    CureHandScene();
+    ~CureHandScene() override;
 
 private:
     void initHand();
