@@ -27,7 +27,6 @@ public:
 
     static constexpr float kDecideTravel = 10;
     static constexpr float kTakeBackUpward = 30;  // upward travel that hands a scrolling gesture back to the tool
-    static constexpr float kSnapSeconds = kTurnSeconds;
 
     // A tray of the visible width.
     static ToolPageControl* create(float height);

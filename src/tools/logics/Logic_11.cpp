@@ -28,16 +28,13 @@ void Logic_11::addScibbleNodeByName() {
 void Logic_11::touchDown(const engine::Vec2& point) {
     OperateLogic::touchDown(point);
     addScibbleNodeByName();
-    for (const auto& canvas : canvases_.canvases()) {
-        canvas->useBrush(bean_->brushPath, Scribble::MaskErase, 1.0f);
-        canvas->setBrushSolid(false, 1.0f);
-    }
+    if (bean_) canvases_.armWipe(bean_->brushPath);
     sendLogicEvent(kLogicBeginEvent, bean_ ? bean_->boneName : "");
 }
 
 void Logic_11::touchMove(const engine::Vec2& previous, const engine::Vec2& current) {
     OperateLogic::touchMove(previous, current);
-    for (const auto& canvas : canvases_.canvases()) canvas->paint(previous, current);
+    canvases_.paint(previous, current);
 }
 
 void Logic_11::touchEnd(const engine::Vec2& point) {

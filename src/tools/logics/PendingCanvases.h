@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ptr.h"
 #include "framework/helpers/FrameWorkHelper.h"
+#include "scribble/Scribble.h"
 
 namespace tools {
 
@@ -34,6 +36,19 @@ public:
     void adopt(Canvas* canvas) {
         auto same = [canvas](const engine::Ptr<Canvas>& held) { return held.get() == canvas; };
         if (std::none_of(canvases_.begin(), canvases_.end(), same)) canvases_.emplace_back(canvas);
+    }
+
+    // A wipe begins: a non-solid dab at rate 1 has no alpha left, so the mask-erase blend clears what it passes
+    // over.
+    void armWipe(const std::string& brush) const {
+        for (const auto& canvas : canvases_) {
+            canvas->useBrush(brush, scribble::Scribble::MaskErase, 1.0f);
+            canvas->setBrushSolid(false, 1.0f);
+        }
+    }
+
+    void paint(const engine::Vec2& previous, const engine::Vec2& current) const {
+        for (const auto& canvas : canvases_) canvas->paint(previous, current);
     }
 
     const std::vector<engine::Ptr<Canvas>>& canvases() const { return canvases_; }

@@ -21,7 +21,7 @@ void Rinse::check(Nodes& results) const {
     int popped = 0;
     for (std::size_t i = 0; i < results.size(); ++i) {
         engine::Node* node = results[i].get();
-        if (!reaches(node, point)) continue;
+        if (!isCrossRect(node, point)) continue;
         node->runAction(
             engine::Sequence::create(engine::ScaleTo::create(row_.pop, kPoppedScale), engine::RemoveSelf::create()));
         results.erase(results.begin() + static_cast<std::ptrdiff_t>(i));
@@ -29,7 +29,7 @@ void Rinse::check(Nodes& results) const {
     }
 }
 
-bool Rinse::reaches(engine::Node* node, engine::Vec2 finger) const {
+bool Rinse::isCrossRect(engine::Node* node, engine::Vec2 finger) const {
     return row_.linePoints > 0 ? onLine(node, finger, row_.linePoints) : inSquare(node, finger);
 }
 

@@ -29,7 +29,8 @@ public:
 
     // Pops what the water reaches; the walk steps past the node that slides into a popped one's place.
     void check(Nodes& results) const;
-    bool reaches(engine::Node* node, engine::Vec2 finger) const;
+    // Whether the water, as the row runs it, reaches the node.
+    bool isCrossRect(engine::Node* node, engine::Vec2 finger) const;
 
     static bool onLine(engine::Node* node, engine::Vec2 finger, int points);
     static bool inSquare(engine::Node* node, engine::Vec2 finger);

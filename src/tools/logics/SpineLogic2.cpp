@@ -8,8 +8,6 @@
 
 namespace tools {
 
-using scribble::Scribble;
-
 SpineLogic2::~SpineLogic2() = default;
 
 void SpineLogic2::dataRefresh() {
@@ -31,20 +29,16 @@ void SpineLogic2::addScibbleNodeByName() {
     });
 }
 
-// A non-solid dab at rate 1 has no alpha left, so the mask-erase blend clears what it passes over.
 void SpineLogic2::touchDown(const engine::Vec2& point) {
     OperateLogic::touchDown(point);
     addScibbleNodeByName();
-    for (const auto& canvas : canvases_.canvases()) {
-        canvas->useBrush(bean_->brushPath, Scribble::MaskErase, 1.0f);
-        canvas->setBrushSolid(false, 1.0f);
-    }
+    if (bean_) canvases_.armWipe(bean_->brushPath);
     sendLogicEvent(kLogicBeginEvent, bean_ ? bean_->boneName : "");
 }
 
 void SpineLogic2::touchMove(const engine::Vec2& previous, const engine::Vec2& current) {
     OperateLogic::touchMove(previous, current);
-    for (const auto& canvas : canvases_.canvases()) canvas->paint(previous, current);
+    canvases_.paint(previous, current);
 }
 
 void SpineLogic2::touchEnd(const engine::Vec2& point) {
