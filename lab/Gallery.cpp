@@ -7,20 +7,15 @@
 #include <string_view>
 
 #include "ScreenRegistry.h"
+#include "StatePlay.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "framework/helpers/CMVisibleRect.h"
 #include "support/Player.h"
 
 namespace lab {
 
 namespace {
-// Every state starts from the same seed, so that a picture changes only when the game does.
-constexpr unsigned kSeed = 20260101;
-
 void complain(const std::string& message) {
     std::fprintf(stderr, "makeover-lab: %s\n", message.c_str());
 }
@@ -100,26 +95,13 @@ bool Gallery::save(engine::Image* picture, const std::string& shot) const {
 
 engine::Ptr<engine::Image> Gallery::play(const Screen& screen, const ScreenState& state,
                                          const ::testing::TestPartResultArray& failures) const {
-    bool built = false;
     support::Player::Options options;
     options.frameSize = options_.frameSize;
-    options.designSize = kDesignSize;
     options.contentFolder = contentFolder_;
-    options.firstScene = [&]() -> engine::Scene* {
-        engine::seedRandom(kSeed);
-        // Laid out as the game lays itself out: the whole design area shows, on any frame shape.
-        framework::CMVisibleRect::setupVisibleRect(kDesignSize.width, kDesignSize.height);
-        engine::Scene* scene = screen.build();
-        built = scene != nullptr;
-        return scene ? scene : engine::Scene::create();
-    };
-    support::Player player(options);
-    if (!player.isReady()) return nullptr;
-    if (!built) ADD_FAILURE() << "the screen could not be built";
-    for (std::size_t i = 0; i < state.steps.size() && failures.size() == 0; ++i) state.steps[i](player);
-    if (failures.size() > 0) return nullptr;
+    std::unique_ptr<support::Player> player = playState(screen, state, options, [&] { return failures.size() > 0; });
+    if (!player || failures.size() > 0) return nullptr;
     engine::Director* director = engine::Director::getInstance();
-    return player.readPixels({director->getVisibleOrigin(), director->getVisibleSize()});
+    return player->readPixels({director->getVisibleOrigin(), director->getVisibleSize()});
 }
 
 }  // namespace lab

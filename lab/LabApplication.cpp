@@ -19,12 +19,4 @@ bool LabApplication::applicationDidFinishLaunching() {
     return true;
 }
 
-void LabApplication::applicationDidEnterBackground() {
-    engine::Director::getInstance()->stopAnimation();
-}
-
-void LabApplication::applicationWillEnterForeground() {
-    engine::Director::getInstance()->startAnimation();
-}
-
 }  // namespace lab

@@ -1,5 +1,6 @@
 #include "LabCommandLine.h"
 
+#include <exception>
 #include <optional>
 
 #include "CommandLine.h"
@@ -28,15 +29,20 @@ LabCommandLine LabCommandLine::parse(const std::vector<std::string>& args) {
     } else if (command == "gallery") {
         options.command = LabOptions::Command::Gallery;
         line.parseGallery(args);
+    } else if (command == "monkey") {
+        options.command = LabOptions::Command::Monkey;
+        line.parseMonkey(args);
     } else {
         line.fail("unknown command '" + command + "' (see --help)");
     }
     return line;
 }
 
-void LabCommandLine::parseGallery(const std::vector<std::string>& args) {
+void LabCommandLine::parseOptions(const std::vector<std::string>& args,
+                                  const std::function<bool(const std::string&, const Take&)>& option,
+                                  const std::function<bool(const std::string&)>& word) {
     for (std::size_t i = 1; i < args.size() && ok(); ++i) {
-        std::string name = args[i], value;
+        std::string name = args[i];
         std::optional<std::string> inlineValue;
         if (auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
             inlineValue = name.substr(equals + 1);
@@ -51,21 +57,75 @@ void LabCommandLine::parseGallery(const std::vector<std::string>& args) {
             if (out.empty()) fail(name + " needs a value");
             return !out.empty();
         };
+        if (name.rfind('-', 0) == 0) {
+            if (!option(name, take)) fail("unknown option " + name + " (see --help)");
+        } else if (!word(name)) {
+            fail("unexpected argument '" + name + "' (see --help)");
+        }
+    }
+}
+
+void LabCommandLine::parseGallery(const std::vector<std::string>& args) {
+    auto option = [this](const std::string& name, const Take& take) {
+        std::string value;
         if (name == "--size") {
             if (take(value)) parseSize(value);
         } else if (name == "--screen") {
             if (take(value)) options_.only.push_back(value);
         } else if (name == "--content") {
             take(options_.contentDir);
-        } else if (name.rfind('-', 0) == 0) {
-            fail("unknown option " + name + " (see --help)");
-        } else if (options_.folder.empty()) {
-            options_.folder = name;
         } else {
-            fail("unexpected argument '" + name + "' (see --help)");
+            return false;
         }
-    }
+        return true;
+    };
+    auto word = [this](const std::string& name) {
+        if (!options_.folder.empty()) return false;
+        options_.folder = name;
+        return true;
+    };
+    parseOptions(args, option, word);
     if (ok() && options_.folder.empty()) fail("gallery needs a DIR");
+}
+
+void LabCommandLine::parseMonkey(const std::vector<std::string>& args) {
+    bool seeded = false, counted = false;
+    auto option = [&](const std::string& name, const Take& take) {
+        std::string value;
+        unsigned long long number = 0;
+        if (name == "--seed") {
+            if (take(value) && parseCount(name, value, number)) options_.seed = number, seeded = true;
+        } else if (name == "--events") {
+            if (take(value) && parseCount(name, value, number))
+                options_.events = static_cast<long long>(number), counted = true;
+        } else if (name == "--screen") {
+            if (!options_.only.empty()) fail("the monkey plays one screen or the whole game");
+            if (take(value)) options_.only.push_back(value);
+        } else if (name == "--content") {
+            take(options_.contentDir);
+        } else {
+            return false;
+        }
+        return true;
+    };
+    parseOptions(args, option, [](const std::string&) { return false; });
+    if (ok() && !seeded) fail("monkey needs --seed N");
+    if (ok() && !counted) fail("monkey needs --events N");
+}
+
+bool LabCommandLine::parseCount(const std::string& name, const std::string& text, unsigned long long& out) {
+    constexpr unsigned long long kMost = 1ULL << 53;
+    std::size_t used = 0;
+    try {
+        out = std::stoull(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || text[0] == '-' || out > kMost) {
+        fail(name + " needs a whole number, not '" + text + "'");
+        return false;
+    }
+    return true;
 }
 
 // The same shapes the game's window takes.
@@ -90,6 +150,13 @@ std::string LabCommandLine::usage() {
            "                           each of its notable states\n"
            "      --size WxH           the frame, portrait between 3:4 and 9:16 (default 640x960)\n"
            "      --screen NAME        only this screen; may be given again\n"
+           "      --content DIR        the content pack (default: the one beside the program)\n"
+           "  monkey --seed N --events N [OPTION]...\n"
+           "                           play the whole game unseen by that many random events; the same\n"
+           "                           seed plays the same run. Exits with 1 on a failed assertion, a\n"
+           "                           file the pack lacks, a hang, a looped sound that outlives its\n"
+           "                           scene, or a screen that neither touch nor the back key leads on from\n"
+           "      --screen NAME        play this screen instead of the whole game\n"
            "      --content DIR        the content pack (default: the one beside the program)\n"
            "  --help                   show this help\n";
 }

@@ -11,6 +11,7 @@
 #include "DesktopProgram.h"
 #include "Gallery.h"
 #include "LabApplication.h"
+#include "Monkey.h"
 #include "ScreenRegistry.h"
 #include "platform/jni/JavaVmHost.h"
 #include "support/TempFolder.h"
@@ -56,6 +57,8 @@ int LabProgram::run(const std::vector<std::string>& args) {
             return open(options);
         case LabOptions::Command::Gallery:
             return gallery(options);
+        case LabOptions::Command::Monkey:
+            return monkey(options);
     }
     return kBadUsage;
 }
@@ -82,18 +85,36 @@ int LabProgram::open(const LabOptions& options) const {
     return program.run(args);
 }
 
-int LabProgram::gallery(const LabOptions& options) const {
+// The pack the developer named, or the one beside the program, with the game's Java part started on it: the item
+// grids count their icons through it, as the game does, and without it they show empty. "" when there is none.
+std::string LabProgram::playablePack(const LabOptions& options) const {
     std::string content = options.contentDir.empty() ? desktop::DesktopPaths::contentFolder(programFolder())
                                                      : desktop::DesktopPaths::absolute(options.contentDir);
     if (content.empty() || !std::filesystem::is_directory(content)) {
         complain("no content pack found; name one with --content DIR");
-        return kFailure;
+        return "";
     }
-    // The item grids count their icons through the Java part, as the game does; without it they show empty.
     platform::JavaVmSettings java;
     java.contentFolder = content;
     if (std::string error = platform::JavaVmHost::start(java); !error.empty()) complain(error);
+    return content;
+}
+
+int LabProgram::gallery(const LabOptions& options) const {
+    std::string content = playablePack(options);
+    if (content.empty()) return kFailure;
     return Gallery(options, content).run();
+}
+
+int LabProgram::monkey(const LabOptions& options) const {
+    const Screen* screen = nullptr;
+    if (!options.only.empty() && !(screen = ScreenRegistry::find(options.only.front()))) {
+        complain("no screen '" + options.only.front() + "' (see makeover-lab list)");
+        return kBadUsage;
+    }
+    std::string content = playablePack(options);
+    if (content.empty()) return kFailure;
+    return Monkey(options, content, screen).run();
 }
 
 }  // namespace lab

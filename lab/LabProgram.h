@@ -16,6 +16,8 @@ private:
     int list() const;
     int open(const LabOptions& options) const;
     int gallery(const LabOptions& options) const;
+    int monkey(const LabOptions& options) const;
+    std::string playablePack(const LabOptions& options) const;
 };
 
 }  // namespace lab

@@ -33,6 +33,9 @@ struct Screen {
     std::string name;
     std::function<engine::Scene*()> build;
     std::vector<ScreenState> states;
+    // False for a part of a screen shown alone, such as a panel that leaves the back key to the screen it lies
+    // over: with nothing under it, the monkey does not ask it to lead on.
+    bool leadsOn = true;
 };
 
 }  // namespace lab

@@ -20,7 +20,7 @@ FINGERS = [  # thumb, index, middle, ring, little
     ("index", (172, 70), -4, 76, 330),
     ("middle", (282, 32), 0, 80, 334),
     ("ring", (410, 78), 5, 76, 330),
-    ("little", (498, 196), 12, 64, 260),
+    ("little", (488, 262), 12, 64, 220),
 ]
 # the display's scale on each nail bone; the bare nail in the picture is the round form at that scale
 SCALE = {"thumb": 0.26, "index": 0.23, "middle": 0.24, "ring": 0.23, "little": 0.19}
@@ -439,12 +439,14 @@ icon_set(f"{N}/bottle_2/icon", [f"art/pattern_{n}.svg" for n in PAT], crop=[20, 
 for i, n in enumerate(STK, 1): p(f"{N}/sticker/{i}.png", f"sticker_{n}.svg")
 icon_set(f"{N}/sticker/icon", [f"art/sticker_{n}.svg" for n in STK], crop=[20, 90, 200, 200], size=[83, 83])
 for i, n in enumerate(FORMS, 1): p(f"{N}/nail_file/{i}_1.png", f"form_{n}.svg")
-icon_set(f"{N}/nail_file/icon", [f"art/form_{n}.svg" for n in FORMS], crop=[0, 0, 240, 350], size=[83, 83], colors={"rose_highlight": "rose", "nude": "berry_outline"})
+# Each form in a square around the nail, so that the tallest stays inside the cell's box.
+icon_set(f"{N}/nail_file/icon", [f"art/form_{n}.svg" for n in FORMS], crop=[-95, -38, 430, 430], size=[83, 83], colors={"rose_highlight": "rose", "nude": "berry_outline"})
 RINGS = [("round", "gold", "sky"), ("round", "pearl", "rose"), ("round", "snow", "violet"), ("round", "gold", "cherry"),
          ("heart", "gold", "berry"), ("heart", "snow", "sky"), ("heart", "pearl", "mint"), ("heart", "gold", "lilac"),
          ("flower", "gold", "rose")]
 for i, (shape, band, gem) in enumerate(RINGS, 1): p(f"{N}/ring/{i}.png", f"ring_{shape}.svg", colors={"band": band, "gem": gem})
-icon_set(f"{N}/ring/icon", [{"from": f"art/ring_{s}.svg", "colors": {"band": b, "gem": g}} for s, b, g in RINGS], size=[83, 83])
+# The ring stands in a square around its middle, with room left so that its band stays inside the cell's box.
+icon_set(f"{N}/ring/icon", [{"from": f"art/ring_{s}.svg", "colors": {"band": b, "gem": g}} for s, b, g in RINGS], crop=[-16, -22, 128, 128], size=[83, 83])
 sounds = [
     {"out": "sound/bgm/makeup.mp3", "from": "sounds/makeup.score"},
     {"out": "sound/tool/paint_use.mp3", "from": "sounds/paint_use.score", "level": -8},

@@ -95,6 +95,7 @@ bool registerAll() {
     Screen alone{"music-sheet", buildMusicSheet, {}};
     alone.states.push_back({"start", settled()});
     alone.states.push_back({"half", placePieces(settled(), 8)});
+    alone.leadsOn = false;  // only its last piece, or the booth beneath it, takes her on
     Screen overTheBooth{"music-sheet-booth", buildBooth, {}};
     overTheBooth.states.push_back({"open", sheetOverTheBooth()});
     overTheBooth.states.push_back({"solved", placePieces(sheetOverTheBooth(), 16)});

@@ -20,6 +20,7 @@
 #include "scenes/knit/KnitScene.h"
 #include "scenes/makeup/MakeUpScene.h"
 #include "scenes/map/MapScene.h"
+#include "scenes/nail/NailPresetScene.h"
 #include "scenes/photo/PhotoScene.h"
 #include "scenes/spa/SpaScene.h"
 #include "scenes/splash/DefaultScene.h"
@@ -51,6 +52,7 @@ void GameApplication::fillRoutes() {
     RouteTable::set(Route::Food, scenes::FoodScene::scene);
     RouteTable::set(Route::Knit, scenes::KnitScene::scene);
     RouteTable::set(Route::Stage, scenes::StageScene::scene);
+    RouteTable::set(Route::Nail, scenes::NailPresetScene::scene);
 }
 
 void GameApplication::useGameSearchPaths() {

@@ -66,7 +66,7 @@ TEST_F(GameApplicationTest, LaunchSetsUpTheScreenThePathsAndTheStateAndShowsTheS
     EXPECT_EQ(state::GameData::getInstance()->getDressDataByName("top"), 1);
     EXPECT_EQ(Director::getInstance()->getOpenGLView()->getViewName(), "makeover");  // the player's view is kept
     for (Route route : {Route::Home, Route::Map, Route::Story, Route::Spa, Route::MakeUp, Route::Hair, Route::Dress,
-                        Route::Photo, Route::Vote, Route::Food, Route::Knit, Route::Stage}) {
+                        Route::Photo, Route::Vote, Route::Food, Route::Knit, Route::Stage, Route::Nail}) {
         EXPECT_TRUE(RouteTable::has(route));
     }
     EXPECT_NE(player->waitFor<scenes::DefaultScene>(0), nullptr);

@@ -101,6 +101,12 @@ TEST(LabGalleryTest, RefusesWhatItCannotDoWithOneLine) {
         {"gallery DIR --size", "--size needs a value"},
         {"gallery DIR --screen nowhere", "no screen 'nowhere'"},
         {"gallery DIR --zoom 2", "unknown option --zoom"},
+        {"monkey --events 10", "monkey needs --seed N"},
+        {"monkey --seed 1", "monkey needs --events N"},
+        {"monkey --seed one --events 10", "--seed needs a whole number"},
+        {"monkey --seed 1 --events -5", "--events needs a whole number"},
+        {"monkey --seed 1 --events 10 --screen home --screen map", "one screen or the whole game"},
+        {"monkey --seed 1 --events 10 --screen nowhere", "no screen 'nowhere'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -111,4 +117,25 @@ TEST(LabGalleryTest, RefusesWhatItCannotDoWithOneLine) {
         EXPECT_EQ(linesOf(run.output).size(), 1u) << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
+}
+
+namespace {
+// The line that ends a clean run of the monkey names the trace of what it played.
+std::string traceOf(const LabRun& run) {
+    auto at = run.output.find("trace ");
+    return at == std::string::npos ? "" : run.output.substr(at + 6, 16);
+}
+}  // namespace
+
+TEST(LabMonkeyTest, ASeedPlaysTheSameRunAgainAndAnotherSeedAnotherRun) {
+    LabRun first = runLab("monkey --seed 5 --events 300");
+    LabRun again = runLab("monkey --seed 5 --events 300");
+    LabRun other = runLab("monkey --seed 6 --events 300");
+    for (const LabRun* run : {&first, &again, &other}) {
+        EXPECT_EQ(run->status, 0) << run->output;
+        EXPECT_NE(run->output.find("clean"), std::string::npos) << run->output;
+    }
+    ASSERT_FALSE(traceOf(first).empty()) << first.output;
+    EXPECT_EQ(traceOf(first), traceOf(again));
+    EXPECT_NE(traceOf(first), traceOf(other));
 }

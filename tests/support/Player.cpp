@@ -17,6 +17,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/TransitionScene.h"
 #include "platform/jni/JavaVmHost.h"
 
 #ifndef MAKEOVER_TEST_CONTENT
@@ -31,7 +32,6 @@ using engine::Vec2;
 namespace {
 // A fixed date, so that anything the game stamps with the time comes out the same on every run.
 constexpr double kStartEpoch = 1767225600;  // 2026-01-01 00:00 UTC
-enum Phase { kBegan, kMoved, kEnded };
 
 std::string makeDataFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "makeover-player-XXXXXX").string();
@@ -67,8 +67,10 @@ bool Player::start(Options options) {
     auto* files = engine::FileUtils::getInstance();
     files->setWritablePath(dataFolder_);
     files->setContentRoot(options.contentFolder.empty() ? MAKEOVER_TEST_CONTENT : options.contentFolder);
-    engine::AudioEngine::getInstance()->setPlayObserver(
-        [this](unsigned, const std::string& path, bool) { soundsPlayed_.push_back(path); });
+    engine::AudioEngine::getInstance()->setPlayObserver([this](unsigned id, const std::string& path, bool loop) {
+        soundsPlayed_.push_back(path);
+        if (loop) noteLoop(id);
+    });
     engine::Application::setURLOpener([this](const std::string& url) {
         pagesOpened_.push_back(url);
         return true;
@@ -125,10 +127,17 @@ Player::~Player() {
 
 void Player::step(int frames) {
     Director* director = Director::getInstance();
-    for (int i = 0; i < frames && !director->isEnded(); ++i) {
+    auto frame = [director] {
         engine::Clock::advance(1.0 / 60);
         platform::JavaVmHost::pumpNotices();
         director->mainLoop(kFrame);
+    };
+    for (int i = 0; i < frames && !director->isEnded(); ++i) {
+        if (around_) {
+            around_(frame);
+        } else {
+            frame();
+        }
     }
 }
 
@@ -164,21 +173,21 @@ void Player::tap(const std::string& name) {
 }
 
 void Player::tap(Vec2 point) {
-    touch(kBegan, {point});
+    touch(Phase::Began, {point});
     step();
-    touch(kEnded, {point});
+    touch(Phase::Ended, {point});
     step();
 }
 
 void Player::drag(Vec2 from, Vec2 to, float seconds) {
-    touch(kBegan, {from});
+    touch(Phase::Began, {from});
     step();
     int frames = framesIn(seconds);
     for (int i = 1; i <= frames; ++i) {
-        touch(kMoved, {Vec2::lerp(from, to, static_cast<float>(i) / frames)});
+        touch(Phase::Moved, {Vec2::lerp(from, to, static_cast<float>(i) / frames)});
         step();
     }
-    touch(kEnded, {to});
+    touch(Phase::Ended, {to});
     step();
 }
 
@@ -187,14 +196,14 @@ void Player::pinch(Vec2 centre, float startDistance, float endDistance, float se
         Vec2 half{distance / 2, 0};
         return std::vector<Vec2>{centre - half, centre + half};
     };
-    touch(kBegan, fingers(startDistance));
+    touch(Phase::Began, fingers(startDistance));
     step();
     int frames = framesIn(seconds);
     for (int i = 1; i <= frames; ++i) {
-        touch(kMoved, fingers(startDistance + (endDistance - startDistance) * static_cast<float>(i) / frames));
+        touch(Phase::Moved, fingers(startDistance + (endDistance - startDistance) * static_cast<float>(i) / frames));
         step();
     }
-    touch(kEnded, fingers(endDistance));
+    touch(Phase::Ended, fingers(endDistance));
     step();
 }
 
@@ -209,26 +218,37 @@ void Player::pressBack() {
 }
 
 // Finger i of a gesture is always touch id i + 1, as the view tells fingers apart by id.
-void Player::touch(int phase, const std::vector<Vec2>& points) {
-    if (!view_) return;
+void Player::touch(Phase phase, const std::vector<Vec2>& points) {
     std::vector<intptr_t> ids;
+    for (std::size_t i = 0; i < points.size(); ++i) ids.push_back(static_cast<intptr_t>(i + 1));
+    touch(phase, ids, points);
+}
+
+void Player::touch(Phase phase, int finger, Vec2 point) {
+    touch(phase, std::vector<intptr_t>{finger}, std::vector<Vec2>{point});
+}
+
+void Player::touch(Phase phase, const std::vector<intptr_t>& ids, const std::vector<Vec2>& points) {
+    if (!view_) return;
     std::vector<float> xs, ys;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        Vec2 frame = toFrame(points[i]);
-        ids.push_back(static_cast<intptr_t>(i + 1));
+    for (Vec2 point : points) {
+        Vec2 frame = toFrame(point);
         xs.push_back(frame.x);
         ys.push_back(frame.y);
     }
     int count = static_cast<int>(points.size());
     switch (phase) {
-        case kBegan:
+        case Phase::Began:
             view_->handleTouchesBegin(count, ids.data(), xs.data(), ys.data());
             break;
-        case kMoved:
+        case Phase::Moved:
             view_->handleTouchesMove(count, ids.data(), xs.data(), ys.data());
             break;
-        default:
+        case Phase::Ended:
             view_->handleTouchesEnd(count, ids.data(), xs.data(), ys.data());
+            break;
+        case Phase::Cancelled:
+            view_->handleTouchesCancel(count, ids.data(), xs.data(), ys.data());
             break;
     }
 }
@@ -255,6 +275,31 @@ std::vector<std::string> Player::loopingEffects() const {
     std::vector<std::string> paths;
     for (unsigned id : audio->activeEffects()) {
         if (audio->isEffectLooping(id)) paths.push_back(audio->pathOfEffect(id));
+    }
+    return paths;
+}
+
+void Player::noteLoop(unsigned id) {
+    std::vector<engine::WeakPtr<engine::Scene>> scenes;
+    engine::Scene* running = Director::getInstance()->getRunningScene();
+    if (auto* transition = dynamic_cast<engine::TransitionScene*>(running)) {
+        scenes = {transition->getInScene(), transition->getOutScene()};
+    } else if (running) {
+        scenes = {running};
+    }
+    auto* audio = engine::AudioEngine::getInstance();
+    std::erase_if(loops_, [&](const auto& loop) { return loop.first == id || !audio->isEffectLooping(loop.first); });
+    loops_.emplace_back(id, std::move(scenes));
+}
+
+std::vector<std::string> Player::loopsOutlivingTheirScene() const {
+    auto* audio = engine::AudioEngine::getInstance();
+    engine::Scene* running = runningScene();
+    std::vector<std::string> paths;
+    for (const auto& [id, scenes] : loops_) {
+        if (!audio->isEffectLooping(id) || !running) continue;
+        auto stillOn = [running](const engine::WeakPtr<engine::Scene>& scene) { return scene.get() == running; };
+        if (std::none_of(scenes.begin(), scenes.end(), stillOn)) paths.push_back(audio->pathOfEffect(id));
     }
     return paths;
 }

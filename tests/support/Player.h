@@ -55,6 +55,10 @@ public:
     bool isReady() const { return ready_; }
 
     void step(int frames = 1);
+    // Every frame that step() plays (the Java part's notices and the director's loop) runs inside `around`, for
+    // whoever times frames; null plays them plainly.
+    using FrameRunner = std::function<void(const std::function<void()>& frame)>;
+    void runFramesIn(FrameRunner around) { around_ = std::move(around); }
     void wait(float seconds);
     // Steps until the predicate holds; false when the timeout passed first.
     bool waitUntil(const std::function<bool()>& predicate, float timeout = kDefaultTimeout);
@@ -75,6 +79,10 @@ public:
     void pinch(engine::Vec2 centre, float startDistance, float endDistance, float seconds = 0.25f);
     void pressBack();
 
+    // One finger of a gesture, by its own number, without moving time: for gestures the helpers above do not make.
+    enum class Phase { Began, Moved, Ended, Cancelled };
+    void touch(Phase phase, int finger, engine::Vec2 point);
+
     // Depth first by name in the running scene.
     template <typename T = engine::Node>
     T* find(const std::string& name) const {
@@ -92,6 +100,8 @@ public:
     }
     // The paths of looping effects still playing.
     std::vector<std::string> loopingEffects() const;
+    // The paths of looping effects still playing while no scene that was on stage when they started is running.
+    std::vector<std::string> loopsOutlivingTheirScene() const;
     std::string musicPath() const;
     // Every web page the game asked the system's browser for, in order; none is really opened.
     const std::vector<std::string>& pagesOpened() const { return pagesOpened_; }
@@ -101,11 +111,15 @@ public:
     engine::Ptr<engine::Image> readPixels(const engine::Rect& rect);
 
     const std::string& dataFolder() const { return dataFolder_; }
+    // The application launched, or null when the player started a first scene instead.
+    engine::Application* application() const { return application_.get(); }
 
 private:
     bool start(Options options);
     void launch(Options& options);
-    void touch(int phase, const std::vector<engine::Vec2>& points);
+    void touch(Phase phase, const std::vector<engine::Vec2>& points);
+    void touch(Phase phase, const std::vector<intptr_t>& ids, const std::vector<engine::Vec2>& points);
+    void noteLoop(unsigned id);
     engine::Vec2 toFrame(engine::Vec2 designPoint) const;
     void reportTimeout(const char* what, float timeout) const;
 
@@ -124,9 +138,12 @@ private:
     }
 
     engine::Ptr<engine::SdlGLView> view_;
+    FrameRunner around_;
     std::unique_ptr<engine::Application> application_;
     std::vector<std::string> soundsPlayed_;
     std::vector<std::string> pagesOpened_;
+    // Each looping effect by id, with the scenes on stage when it started (both sides of a transition).
+    std::vector<std::pair<unsigned, std::vector<engine::WeakPtr<engine::Scene>>>> loops_;
     std::string dataFolder_;
     bool ownsDataFolder_ = true;
     bool ready_ = false;

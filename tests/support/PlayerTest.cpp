@@ -22,6 +22,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/TransitionFade.h"
 #include "support/SilentWav.h"
 #include "support/TempFolder.h"
 
@@ -274,6 +275,38 @@ TEST(PlayerTest, HearsEverySoundAndKnowsWhichLoopsStillPlay) {
     EXPECT_THAT(player.loopingEffects(), ElementsAre("sound/clock.wav"));
     audio->stopEffect(clock);
     EXPECT_THAT(player.loopingEffects(), IsEmpty());
+}
+
+// A loop belongs to the scenes on stage when it started, both sides of a change included; only a loop that none of
+// them stays to stop is one that outlives its scene.
+TEST(PlayerTest, KnowsWhichLoopsOutliveTheSceneTheyStartedIn) {
+    support::TempFolder content;
+    content.write("sound/hum.wav", support::silentWav(0.25));
+    content.write("sound/buzz.wav", support::silentWav(0.25));
+    Player::Options options;
+    options.contentFolder = content.path();
+    options.firstScene = [] { return engine::Scene::create(); };
+    Player player(options);
+    auto* audio = engine::AudioEngine::getInstance();
+    auto* director = engine::Director::getInstance();
+
+    unsigned hum = audio->playEffect("sound/hum.wav", true);
+    audio->playEffect("sound/buzz.wav");
+    EXPECT_THAT(player.loopsOutlivingTheirScene(), IsEmpty());
+
+    director->replaceScene(engine::TransitionFade::create(0.5f, engine::Scene::create()));
+    player.wait(0.2f);
+    unsigned buzz = audio->playEffect("sound/buzz.wav", true);  // during the fade: the next scene's own
+    EXPECT_THAT(player.loopsOutlivingTheirScene(), IsEmpty()) << "nothing is judged while the fade runs";
+    player.wait(0.5f);
+    EXPECT_THAT(player.loopsOutlivingTheirScene(), ElementsAre("sound/hum.wav"));
+
+    audio->stopEffect(hum);
+    EXPECT_THAT(player.loopsOutlivingTheirScene(), IsEmpty());
+    director->replaceScene(engine::Scene::create());
+    player.step(2);
+    EXPECT_THAT(player.loopsOutlivingTheirScene(), ElementsAre("sound/buzz.wav"));
+    audio->stopEffect(buzz);
 }
 
 TEST(PlayerTest, ReadsBackWhatTheSceneLooksLikeWithoutMovingTime) {

@@ -64,6 +64,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     std::string path = locate(filename);
     if (path.empty() && missObserver_ && !filename.empty() && !isAbsolutePath(filename)) missObserver_(filename);
+    if (!path.empty() && foundObserver_) foundObserver_(path);
     return path;
 }
 

@@ -30,6 +30,9 @@ public:
     // Told of every relative name that a load looked for and the pack does not hold; none by default.
     using MissObserver = std::function<void(const std::string& filename)>;
     void setMissObserver(MissObserver observer) { missObserver_ = std::move(observer); }
+    // Told of the full path of every file that a load found, by relative name or absolute path; none by default.
+    using FoundObserver = std::function<void(const std::string& path)>;
+    void setFoundObserver(FoundObserver observer) { foundObserver_ = std::move(observer); }
     bool isDirectoryExist(const std::string& path) const;
     bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
@@ -52,6 +55,7 @@ private:
     FileUtils();
     std::string locate(const std::string& filename) const;
     MissObserver missObserver_;
+    FoundObserver foundObserver_;
     std::string contentRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;

@@ -6,11 +6,12 @@
 
 #include <jpeglib.h>
 
+#include "engine/graphics/PictureSize.h"
+
 namespace engine {
 
 namespace {
 constexpr int kQuality = 90;
-constexpr JDIMENSION kLargestSide = 16384;
 
 struct ErrorManager {
     jpeg_error_mgr base;
@@ -34,12 +35,12 @@ bool decodeRows(jpeg_decompress_struct& info, ErrorManager& errors, const uint8_
     if (setjmp(errors.jump)) return false;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(length));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
+    // Before decompressing: a progressive file is read whole into buffers of the size its header gives.
+    if (!isDecodableSize(info.image_width, info.image_height)) return false;
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
-    if (info.output_width == 0 || info.output_height == 0 || info.output_width > kLargestSide ||
-        info.output_height > kLargestSide) {
-        return false;
-    }
+    // A progressive file has been read whole by now, so a cut-off one is known before any pixel is made.
+    if (errors.damaged) return false;
     uint8_t* pixels = grow(target, info.output_width, info.output_height);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels + static_cast<std::size_t>(info.output_scanline) * info.output_width * 4;

@@ -4,12 +4,12 @@
 
 #include <cstring>
 
+#include "engine/graphics/PictureSize.h"
+
 namespace engine {
 
 namespace {
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// Larger than any picture of the game; a damaged header must not ask for gigabytes.
-constexpr png_uint_32 kLargestSide = 16384;
 }  // namespace
 
 bool PngCodec::isPng(const uint8_t* data, std::size_t length) {
@@ -21,7 +21,7 @@ bool PngCodec::decode(const uint8_t* data, std::size_t length, std::vector<uint8
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, length)) return false;
-    if (image.width == 0 || image.height == 0 || image.width > kLargestSide || image.height > kLargestSide) {
+    if (!isDecodableSize(image.width, image.height)) {
         png_image_free(&image);
         return false;
     }

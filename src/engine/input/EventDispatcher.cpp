@@ -158,6 +158,17 @@ std::size_t EventDispatcher::listenerCount() const {
     return listeners_.size();
 }
 
+std::vector<Node*> EventDispatcher::touchTargets() const {
+    std::vector<Node*> nodes;
+    for (auto type : {EventListener::Type::TouchOneByOne, EventListener::Type::TouchAllAtOnce}) {
+        for (const auto& listener : touchOrder(type)) {
+            Node* node = listener->getSceneGraphNode();
+            if (node && isLive(listener.get()) && node->isRunning()) nodes.push_back(node);
+        }
+    }
+    return nodes;
+}
+
 std::vector<Ptr<EventListener>> EventDispatcher::touchOrder(EventListener::Type type) const {
     std::unordered_map<const Node*, int> order;
     int next = 0;

@@ -50,6 +50,8 @@ public:
 
     bool hasListener(const EventListener* listener) const;
     std::size_t listenerCount() const;
+    // The nodes that a touch would be offered to now, front to back: those of live touch listeners in the scene.
+    std::vector<Node*> touchTargets() const;
 
 private:
     std::vector<Ptr<EventListener>> listeners_;

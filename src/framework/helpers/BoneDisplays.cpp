@@ -4,6 +4,7 @@
 #include "engine/animation/ArmatureBone.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/BlendFunc.h"
+#include "engine/scene/Node.h"
 
 namespace framework {
 
@@ -26,6 +27,14 @@ bool BoneDisplays::dressWithScale(engine::Armature* armature, const std::string&
     bone->addDisplay(node, 0);
     bone->changeDisplayWithIndex(0);
     return true;
+}
+
+engine::Vec2 BoneDisplays::displayCentreInWorld(const engine::ArmatureBone& bone) {
+    engine::Node* display = bone.getDisplayRenderNode();
+    if (!display) return bone.getNodeToWorldTransform().apply(engine::Vec2{0, 0});
+    const engine::Size& size = display->getContentSize();
+    return (bone.getNodeToWorldTransform() * display->getNodeToParentTransform())
+        .apply(engine::Vec2{size.width / 2, size.height / 2});
 }
 
 }  // namespace framework

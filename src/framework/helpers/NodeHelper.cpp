@@ -121,7 +121,7 @@ void NodeHelper::addBoneEvent(Node* parent, engine::Armature* armature, const st
     area->setName(boneName);
     area->setAnchorPoint({0.5f, 0.5f});
     // The world point goes in as it is: the nail screen's parent fills the screen from its origin.
-    area->setPosition(display->convertToWorldSpace({size.width / 2, size.height / 2}));
+    area->setPosition(BoneDisplays::displayCentreInWorld(*bone));
     area->setContentSize(size);
     area->setScale(setup.scaleX, setup.scaleY);
     parent->addChild(area);

@@ -229,6 +229,9 @@ MakeUpLayer::Icons MakeUpLayer::cacheIconsOnBase(const std::string& category, co
 }
 
 void MakeUpLayer::changeGridData(const std::string& category) {
+    // A layout without the item box makes no grid, and the tools work on without one; a grid without its
+    // adapter is a mistake.
+    if (!gridView_) return;
     Icons icons = getIconData(category);
     if (!adapter_) {
         ENGINE_ASSERT(false, kNoAdapter);

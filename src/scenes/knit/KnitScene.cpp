@@ -303,6 +303,8 @@ void KnitScene::praise() {
 
 void KnitScene::changeGridData(const std::string& type) {
     curCategory = type;
+    // A layout without the item panel makes no grid, and there is nothing to fill.
+    if (!gridView) return;
     Icons icons = getIconData(type);
     if (!adapter) {
         engine::assertFailed(kNoAdapter);

@@ -8,25 +8,18 @@
 #include "engine/actions/TransformActions.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
-#include "engine/graphics/Image.h"
-#include "engine/graphics/LayerColor.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/graphics/TextureCache.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Timeline.h"
 #include "framework/audio/CMAudioUtil.h"
-#include "framework/helpers/NodeCapture.h"
 #include "navigation/SceneEnterController.h"
 #include "navigation/UIButtonLayer.h"
 #include "platform/permissions/RuntimePermissionManager.h"
-#include "platform/system/QUVInternalLibManager.h"
+#include "scenes/common/ScenePhoto.h"
 #include "scenes/photo/PhotoScene.h"
 
 namespace scenes {
@@ -36,8 +29,6 @@ using engine::ui::TouchEventType;
 using framework::CMAudioUtil;
 
 constexpr int kPreviewZ = 110;
-constexpr int kFlashZ = 32767;
-constexpr int kBlockerZ = -1;
 constexpr int kPulseTag = 0x5780;
 constexpr float kPulseSeconds = 0.8f;
 constexpr float kPulseHigh = 1.2f;
@@ -49,14 +40,11 @@ constexpr float kWindowOverhang = 10;
 constexpr engine::Vec2 kNextOnCard{236, 52};
 constexpr engine::Size kNextSize{96, 96};  // what it takes touches over when its picture is missing
 
-constexpr const char* kFlash = "particle/photo_photo.plist";
 constexpr const char* kCameraSound = "sound/ui/button_camera.mp3";
 constexpr const char* kCommonSound = "ui/button_common.mp3";
 constexpr const char* kCloseSound = "ui/button_common1.mp3";
 constexpr const char* kNextPicture = "ui/studio_ui/public/public_btn_next.png";
 constexpr const char* kPreviewSprite = "RenderSprite";
-constexpr const char* kSaved = "Save Successfully!";
-constexpr const char* kNotSaved = "Save Failed!";
 
 bool released(TouchEventType type) {
     return type == TouchEventType::Ended;
@@ -149,33 +137,8 @@ void PhotoScene::takePhoto() {
     takingPhoto_ = true;
     photoTexture = nullptr;
     CMAudioUtil::getInstance()->playEffect(kCameraSound);
-    if (engine::ParticleSystem* flash = engine::ParticleSystem::create(kFlash)) {
-        flash->setAutoRemoveOnFinish(true);
-        addToContentLayer(flash, kFlashZ, 0);
-    }
-
-    // The background and what stands on it; the buttons, the guide and the card live on the UI layer above.
-    engine::Director* director = engine::Director::getInstance();
-    engine::Size visible = director->getVisibleSize();
-    engine::RenderTexture* canvas = engine::RenderTexture::create(
-        static_cast<int>(visible.width), static_cast<int>(visible.height), engine::Texture2D::PixelFormat::RGBA8888,
-        engine::RenderTexture::kDepth24Stencil8);
-    if (canvas) {
-        canvas->beginWithClear(0, 0, 0, 0);
-        canvas->end();
-        framework::NodeCapture::drawShifted(canvas, {getBgLayer(), getContentLayer()}, director->getVisibleOrigin());
-        canvas->getTexture()->setAntiAliasTexParameters();
-        photoTexture = canvas;
-
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        std::string path = files->getWritablePath() + kPhotoFile;
-        if (files->isFileExist(path)) {
-            files->removeFile(path);
-            director->getTextureCache()->removeTextureForKey(path);
-        }
-        canvas->saveToFile(kPhotoFile, engine::RenderTexture::ImageFormat::PNG, true);
-        ENGINE_LOG("   %s", files->getWritablePath().c_str());
-    }
+    photoTexture = ScenePhoto::take(this);
+    if (photoTexture) ENGINE_LOG("   %s", engine::FileUtils::getInstance()->getWritablePath().c_str());
     after(kPreviewDelay, kPreviewStep, [this] { showPreview(); });
 }
 
@@ -204,27 +167,13 @@ void PhotoScene::showPreview() {
 // While the card is up nothing beneath it takes a touch.
 void PhotoScene::raiseBarrier() {
     if (!photoPanel || !photoPanel->isVisible()) return;
-    removeBarrier();
     if (photoTimeline) photoTimeline->play("standby", true);
-    photoBlocker = engine::LayerColor::create(kDim);
-    photoPanel->addChild(photoBlocker, kBlockerZ);
+    ScenePhoto::raiseBarrier(photoPanel, kDim, photoBlocker, photoTouchListener);
     if (closeButton) closeButton->setTouchEnabled(true);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    photoPanel->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, photoBlocker);
-    photoTouchListener = listener;
 }
 
 void PhotoScene::removeBarrier() {
-    if (photoTouchListener) {
-        getEventDispatcher()->removeEventListener(photoTouchListener);
-        photoTouchListener = nullptr;
-    }
-    if (photoBlocker) {
-        photoBlocker->removeFromParent();
-        photoBlocker = nullptr;
-    }
+    ScenePhoto::removeBarrier(photoBlocker, photoTouchListener);
 }
 
 // Every way the card goes away also calls off its barrier, should it still be due.
@@ -288,19 +237,7 @@ void PhotoScene::onPermissionGrantedResult(int requestCode, bool granted) {
 }
 
 void PhotoScene::saveToPhotoAlbum(engine::RenderTexture* texture) {
-    if (savingPhoto_ || !texture) return;
-    engine::Ptr<engine::Image> image = texture->newImage();
-    if (!image) return;
-    savingPhoto_ = true;
-    platform::QUVInternalLibManager* system = platform::QUVInternalLibManager::getInstance();
-    system->saveToAlbum(
-        image,
-        [image](bool saved) mutable {
-            image = nullptr;
-            platform::QUVInternalLibManager::getInstance()->popAlertDialog(saved ? kSaved : kNotSaved);
-            savingPhoto_ = false;
-        },
-        kAlbum);
+    ScenePhoto::saveToAlbum(texture, kAlbum, savingPhoto_);
 }
 
 }  // namespace scenes

@@ -104,6 +104,20 @@ TEST_F(FileUtilsTest, TheMissObserverHearsOfLoadsThatFindNothingButNotOfProbes) 
     EXPECT_THAT(misses, ElementsAre("lost.png"));
 }
 
+TEST_F(FileUtilsTest, TheFoundObserverHearsWhereLoadsFoundTheirFileButNotOfProbes) {
+    std::string there = root.write("pack/ui/there.png", "x");
+    std::string outside = root.write("elsewhere.txt", "y");
+    std::vector<std::string> found;
+    files->setFoundObserver([&](const std::string& path) { found.push_back(path); });
+    EXPECT_TRUE(files->isFileExist("there.png"));
+    EXPECT_THAT(files->getDataFromFile("there.png"), Not(IsEmpty()));
+    EXPECT_EQ(files->getStringFromFile(outside), "y");
+    EXPECT_EQ(files->fullPathForFilename("lost.png"), "");
+    files->setFoundObserver(nullptr);
+    EXPECT_EQ(files->getStringFromFile("there.png"), "x");
+    EXPECT_THAT(found, ElementsAre(there, outside));
+}
+
 TEST_F(FileUtilsTest, ListFilesGivesTheRegularFilesOfTheFirstFolderFound) {
     root.write("pack/ui/levels/b.csv", "");
     root.write("pack/ui/levels/a.csv", "");

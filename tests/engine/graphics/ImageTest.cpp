@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <fstream>
 
@@ -24,6 +25,34 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 };
+
+// A black PNG of one bit a pixel: a few kilobytes, whatever size it says.
+std::vector<uint8_t> blackPng(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto number = [](std::vector<uint8_t>& out, uint32_t n) {
+        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(n >> shift));
+    };
+    auto chunk = [&](const char* type, const std::vector<uint8_t>& body) {
+        number(file, static_cast<uint32_t>(body.size()));
+        std::vector<uint8_t> typed(type, type + 4);
+        typed.insert(typed.end(), body.begin(), body.end());
+        file.insert(file.end(), typed.begin(), typed.end());
+        number(file, static_cast<uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
+    };
+    std::vector<uint8_t> header;
+    number(header, width);
+    number(header, height);
+    header.insert(header.end(), {1, 0, 0, 0, 0});  // 1 bit, grey, deflate, no filter change, not interlaced
+    chunk("IHDR", header);
+    std::vector<uint8_t> rows(static_cast<std::size_t>(height) * (1 + (width + 7) / 8), 0);
+    uLongf packed = compressBound(static_cast<uLong>(rows.size()));
+    std::vector<uint8_t> data(packed);
+    EXPECT_EQ(compress(data.data(), &packed, rows.data(), static_cast<uLong>(rows.size())), Z_OK);
+    data.resize(packed);
+    chunk("IDAT", data);
+    chunk("IEND", {});
+    return file;
+}
 
 // Top row: opaque red, half-transparent white; bottom row: transparent green, quarter-opaque blue.
 Color4B sample(int x, int y) {
@@ -96,6 +125,22 @@ TEST_F(ImageTest, DamagedOrMissingFilesFailQuietly) {
         EXPECT_FALSE(load(name)) << name;
     }
     EXPECT_TRUE(warnings().empty()) << warnings().front();
+}
+
+// A short file must not make the decoder ask for more than a screen's worth of pixels many times over.
+TEST_F(ImageTest, PicturesBeyondTheLargestSizeAreRefusedFromTheirHeader) {
+    struct Case {
+        uint32_t width, height;
+        bool decodes;
+    };
+    for (Case c : {Case{16384, 2, true}, Case{16385, 1, false}, Case{2, 16385, false}, Case{4096, 4097, false}}) {
+        std::vector<uint8_t> png = blackPng(c.width, c.height);
+        Ptr<Image> image = Image::create();
+        EXPECT_EQ(image->initWithImageData(png.data(), png.size()), c.decodes) << c.width << " x " << c.height;
+        if (c.decodes) {
+            EXPECT_EQ(image->getPixel(0, 0), (Color4B{0, 0, 0, 255}));
+        }
+    }
 }
 
 TEST_F(ImageTest, RawDataIsKeptUntouched) {

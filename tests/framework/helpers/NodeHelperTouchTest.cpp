@@ -144,7 +144,7 @@ TEST_F(NodeHelperTouchTest, ABoneBecomesATouchAreaNamedAfterItWithoutChangingThe
     file("nail/nail.ExportJson", R"({"format": "armature", "version": 1, "armatures": [{"name": "nail",
         "bones": [{"name": "root"},
                   {"name": "f_nail_3", "parent": "root", "x": 50, "y": 40, "scale": [2, 3],
-                   "displays": [{"image": "nail.png"}]},
+                   "displays": [{"image": "nail.png", "y": 5}]},
                   {"name": "bare", "parent": "root"}]}]})");
     ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("nail/nail.ExportJson"));
     engine::Armature* hand = engine::Armature::create("nail");
@@ -156,7 +156,8 @@ TEST_F(NodeHelperTouchTest, ABoneBecomesATouchAreaNamedAfterItWithoutChangingThe
     engine::Node* display = hand->getBone("f_nail_3")->getDisplayRenderNode();
     ASSERT_NE(display, nullptr);
     engine::Size before = display->getContentSize();
-    Vec2 centre = display->convertToWorldSpace({before.width / 2, before.height / 2});
+    // The display is drawn through its bone: its middle lies 5 bone points above the bone, scaled by it.
+    const Vec2 centre{300 + 50, 400 + 40 + 3 * 5};
 
     helper()->addBoneEvent(parent, hand, "f_nail_3", record());
     auto* area = parent->getChildByName("f_nail_3");

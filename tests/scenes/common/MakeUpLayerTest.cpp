@@ -14,6 +14,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/LogCapture.h"
 #include "support/Player.h"
 #include "support/TempFolder.h"
 #include "tools/core/Tool.h"
@@ -49,6 +50,11 @@ public:
         gridView_ = widgets::GridView::create({110, 600});
         addToUILayer(gridView_.get());
         adapter_ = widgets::IAPAdapter::create(gridView_.get(), "");
+    }
+    // As when the layout lacks the item box.
+    void dropGrid() {
+        gridView_ = nullptr;
+        adapter_ = nullptr;
     }
     void showGrid() override { ++shown; }
     void hideGrid() override { ++hidden; }
@@ -177,6 +183,17 @@ TEST_F(MakeUpLayerTest, ACategoryWithoutIconsGivesAnEmptyListThatIsKept) {
     EXPECT_TRUE(layer_->isIconLoaded("bare"));
     layer_->changeGridData("bare");
     EXPECT_EQ(layer_->getGridView()->getItemCount(), 0u);
+}
+
+TEST_F(MakeUpLayerTest, WithoutAGridToolsWithItemsStillTakeTheirTurnAndNothingAsserts) {
+    layer_->dropGrid();
+    support::LogCapture log;
+    engine::Ptr<tools::Tool> lens = tool("lens");
+    layer_->toolBegin(lens.get());
+    EXPECT_EQ(layer_->getCurrentTool(), lens.get());
+    layer_->toolClick(lens.get());
+    layer_->changeGridData("lens");
+    EXPECT_EQ(log.count(engine::LogLevel::Error, "Assert failed"), 0);
 }
 
 TEST_F(MakeUpLayerTest, TheBackKeyIsTakenAndNothingOpens) {

@@ -388,6 +388,7 @@ TEST_F(KnitSceneTest, WithoutItsContentTheSceneStillStandsAndNothingBreaks) {
     scene_->saveKnit();
     player->wait(1);
     EXPECT_GE(log.count(engine::LogLevel::Error, "ui/knit.csb has no item panel"), 1);
+    EXPECT_EQ(log.count(engine::LogLevel::Error, "Assert failed"), 0);
     EXPECT_EQ(player->runningScene(), scene_->getScene());
 }
 

@@ -27,49 +27,11 @@
 #include "tools/core/ToolPageControl.h"
 #include "widgets/Fingers.h"
 
-// The spa as the map opens it, played by touch on a 640 x 960 frame, where design points are world points. The
-// helpers do what a child does: turn the tray's pages, drag a tool along a path on the face, play the fruit game.
-class SpaPlay : public ::testing::Test {
-protected:
-    void SetUp() override {
-        navigation::RouteTable::set(navigation::Route::Map, scenes::MapScene::scene);
-        support::Player::Options options;
-        options.designSize = {640, 960};
-        if (launchesTheGame) {
-            options.application = [this] { return launchTheGame(); };
-        }
-        options.firstScene = [this] {
-            auto* files = engine::FileUtils::getInstance();
-            const std::string& fixture = pack.fillGaps(files->getContentRoot());
-            std::vector<std::string> paths{"ui", "content", "studio", "sound", "particle", fixture};
-            if (!overrides.empty()) paths.insert(paths.begin(), overrides);
-            files->setSearchPaths(paths);
-            framework::CMVisibleRect::setupVisibleRect(640, 960);
-            return firstScene();
-        };
-        player = std::make_unique<support::Player>(options);
-        ASSERT_TRUE(player->isReady());
-        fingers = std::make_unique<widgets_test::Fingers>(*player);
-        if (!startsOnTheMap && !launchesTheGame) {
-            spa = player->waitFor<scenes::SpaScene>();
-            ASSERT_TRUE(spa);
-        }
-    }
-
-    virtual engine::Scene* firstScene() { return scenes::SpaScene::scene(); }
-    // Called instead of firstScene when launchesTheGame is set: the game as it starts, on the pack alone.
-    virtual std::unique_ptr<engine::Application> launchTheGame() { return nullptr; }
-    bool startsOnTheMap = false;
-    bool launchesTheGame = false;
-    // A folder searched before all others, for files that stand in for the pack's own; none when empty.
-    std::string overrides;
-
-    void TearDown() override {
-        fingers.reset();
-        player.reset();
-        navigation::RouteTable::clear();
-    }
-
+// The spa played by touch on a 640 x 960 frame, where design points are world points. The helpers do what a child
+// does: turn the tray's pages, drag a tool along a path on the face, play the fruit game. Whoever plays makes the
+// player and the fingers and sets `spa` once the scene is there.
+class SpaHands {
+public:
     // The guide has had its say and the tray has come back to its first page, unlocked.
     void waitForTheTray() {
         ASSERT_TRUE(player->waitUntil([&] { return !guide(); }, 15));
@@ -233,8 +195,46 @@ protected:
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), path));
     }
 
-    SpaPack pack;
     std::unique_ptr<support::Player> player;
     std::unique_ptr<widgets_test::Fingers> fingers;
     scenes::SpaScene* spa = nullptr;
+};
+
+// The spa as the map opens it.
+class SpaPlay : public ::testing::Test, protected SpaHands {
+protected:
+    void SetUp() override {
+        navigation::RouteTable::set(navigation::Route::Map, scenes::MapScene::scene);
+        support::Player::Options options;
+        options.designSize = {640, 960};
+        options.firstScene = [this] {
+            auto* files = engine::FileUtils::getInstance();
+            const std::string& fixture = pack.fillGaps(files->getContentRoot());
+            std::vector<std::string> paths{"ui", "content", "studio", "sound", "particle", fixture};
+            if (!overrides.empty()) paths.insert(paths.begin(), overrides);
+            files->setSearchPaths(paths);
+            framework::CMVisibleRect::setupVisibleRect(640, 960);
+            return firstScene();
+        };
+        player = std::make_unique<support::Player>(options);
+        ASSERT_TRUE(player->isReady());
+        fingers = std::make_unique<widgets_test::Fingers>(*player);
+        if (!startsOnTheMap) {
+            spa = player->waitFor<scenes::SpaScene>();
+            ASSERT_TRUE(spa);
+        }
+    }
+
+    virtual engine::Scene* firstScene() { return scenes::SpaScene::scene(); }
+    bool startsOnTheMap = false;
+    // A folder searched before all others, for files that stand in for the pack's own; none when empty.
+    std::string overrides;
+
+    void TearDown() override {
+        fingers.reset();
+        player.reset();
+        navigation::RouteTable::clear();
+    }
+
+    SpaPack pack;
 };
