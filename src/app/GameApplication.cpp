@@ -1,7 +1,5 @@
 #include "app/GameApplication.h"
 
-#include <functional>
-
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
@@ -116,11 +114,10 @@ void GameApplication::requestInterstitialSoon() {
 }
 
 // A loading screen may be waiting on the collapse of its interstitial; while it does, its callback still hears it.
+// It may also still be fading in, its callback set already, so what was there is kept whatever the loading says now.
 void GameApplication::clearMoreGamesOnNextCollapse() {
     platform::AdsManager* ads = platform::AdsManager::getInstance();
-    std::function<void(platform::ADS_TYPE)> replaced;
-    if (navigation::SceneController::getInstance()->isInloading()) replaced = ads->onAdsCollapsed;
-    ads->onAdsCollapsed = [replaced](platform::ADS_TYPE type) {
+    ads->onAdsCollapsed = [replaced = ads->onAdsCollapsed](platform::ADS_TYPE type) {
         state::GameData::getInstance()->setonMoreGame(false);
         if (replaced && navigation::SceneController::getInstance()->isInloading()) replaced(type);
     };

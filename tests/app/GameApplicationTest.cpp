@@ -120,13 +120,16 @@ TEST_F(GameApplicationTest, ComingBackFromTheMoreGamesPageClearsItsFlagAtEveryLa
     struct Case {
         const char* what;
         bool moreGamesOpen;
-        bool loading;
+        bool loadingWhenBack;
+        bool loadingAtCollapse;
         bool earlierCallbackHears;
     };
     const Case cases[] = {
-        {"more games closed", false, false, true},
-        {"more games open", true, false, false},
-        {"more games open while a loading screen waits", true, true, true},
+        {"more games closed", false, false, false, true},
+        {"more games open", true, false, false, false},
+        {"more games open while a loading screen waits", true, true, true, true},
+        {"more games open while a loading screen fades in", true, false, true, true},
+        {"more games open, the loading screen left before the collapse", true, true, false, false},
     };
     state::GameData* data = state::GameData::getInstance();
     navigation::SceneController* controller = navigation::SceneController::getInstance();
@@ -136,9 +139,10 @@ TEST_F(GameApplicationTest, ComingBackFromTheMoreGamesPageClearsItsFlagAtEveryLa
         AdsManager* ads = AdsManager::getInstance();
         ads->onAdsCollapsed = [&earlierHeard](ADS_TYPE) { ++earlierHeard; };
         data->setonMoreGame(c.moreGamesOpen);
-        if (c.loading) controller->enterLoading();
+        if (c.loadingWhenBack) controller->enterLoading();
 
         application->applicationWillEnterForeground();
+        c.loadingAtCollapse ? controller->enterLoading() : controller->exitLoading();
         ads->onAdsCollapsed(ADS_TYPE::BANNER);
         EXPECT_FALSE(data->getonMoreGame());
         EXPECT_EQ(earlierHeard > 0, c.earlierCallbackHears);

@@ -48,7 +48,7 @@ constexpr const char* kPlaySound = "sound/play.mp3";
 constexpr const char* kPlaySparkle = "content/home/play_sparkle.plist";
 constexpr const char* kQuitLayout = "ui/popup.csb";
 constexpr const char* kScreenName = "brivo2.0_cover";
-constexpr const char* kFirstStoryStep = "MAP_LEVEL_1";
+constexpr const char* kFirstStoryStep = state::GameData::kMapLevelKeys[0];
 
 constexpr int kMoreGamesZ = 200;
 constexpr int kPlayButtonZ = 10;

@@ -58,15 +58,14 @@ const std::array<MapPoint, MapScene::kPointCount> kPoints{{
 constexpr const char* kMapPicture = "content/bg/map.jpg";
 constexpr const char* kPointPictureFormat = "content/map/%d.png";
 constexpr const char* kPointNameFormat = "map_point_%d";
-constexpr const char* kLevelKeyFormat = "MAP_LEVEL_%d";
-constexpr const char* kStoryFinishedKey = "MAP_LEVEL_6";
+constexpr const char* kStoryFinishedKey = state::GameData::kMapLevelKeys[MapScene::kPointCount];
 constexpr const char* kSparkle = "content/map/levelSparkle2.plist";
 constexpr const char* kButtonBarLayout = "ui/btn_1.csb";
 constexpr const char* kMusic = "bgm/map.mp3";
 constexpr const char* kTouchSound = "sound/ui/Click button.mp3";
 constexpr const char* kScreenName = "brivo2.0_map";
 constexpr const char* kQuitLayout = "popup.csb";
-constexpr const char* kAgreedToRateKey = "rateus_userdefault";
+constexpr const char* kAgreedToRateKey = state::GameData::kRateUsKey;
 constexpr const char* kHandArmature = "animation/hand_motion/hand_motion.ExportJson";
 
 constexpr engine::Vec2 kMapCentre{320, 480};
@@ -87,7 +86,7 @@ std::string numbered(const char* format, int number) {
 }
 
 bool isOpen(int pointNumber) {
-    return engine::UserDefault::getInstance()->getBoolForKey(numbered(kLevelKeyFormat, pointNumber).c_str(), false);
+    return engine::UserDefault::getInstance()->getBoolForKey(state::GameData::kMapLevelKeys[pointNumber - 1], false);
 }
 
 engine::Action* after(float seconds, std::function<void()> call) {
