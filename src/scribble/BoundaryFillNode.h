@@ -6,6 +6,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ptr.h"
 #include "engine/scene/Node.h"
+#include "scribble/Adopt.h"
 #include "scribble/PixelGrid.h"
 
 namespace engine {
@@ -59,18 +60,6 @@ protected:
 
     PixelGrid& pixels() { return pixels_; }
     const PixelGrid& pixels() const { return pixels_; }
-
-    // Runs init(path) on a new node and hands it to the autorelease pool; null when either fails.
-    template <typename T>
-    static T* adopt(T* node, const std::string& path) {
-        if (!node) return nullptr;
-        if (node->init(path)) {
-            node->autorelease();
-            return node;
-        }
-        node->release();
-        return nullptr;
-    }
 
 private:
     using Node::init;

@@ -12,16 +12,6 @@ namespace scribble {
 
 namespace {
 constexpr int kPatternZ = -1;
-
-template <typename T, typename Arg>
-T* adopt(T* node, Arg arg) {
-    if (node && node->init(arg)) {
-        node->autorelease();
-        return node;
-    }
-    if (node) node->release();
-    return nullptr;
-}
 }  // namespace
 
 ColoringLineFrameNode::ColoringLineFrameNode() = default;

@@ -9,14 +9,9 @@ ColoringLineFrameTouchNode::ColoringLineFrameTouchNode() = default;
 ColoringLineFrameTouchNode::~ColoringLineFrameTouchNode() = default;
 
 ColoringLineFrameTouchNode* ColoringLineFrameTouchNode::create(const std::string& path) {
-    auto* node = new (std::nothrow) ColoringLineFrameTouchNode();
-    if (node && node->init(path)) {
-        node->listenForTaps([node] { return node->getIgnoreOutOfLineframe(); });
-        node->autorelease();
-        return node;
-    }
-    if (node) node->release();
-    return nullptr;
+    ColoringLineFrameTouchNode* node = adopt(new (std::nothrow) ColoringLineFrameTouchNode(), path);
+    if (node) node->listenForTaps([node] { return node->getIgnoreOutOfLineframe(); });
+    return node;
 }
 
 }  // namespace scribble

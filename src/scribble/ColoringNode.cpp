@@ -44,13 +44,7 @@ ColoringNode::ColoringNode() = default;
 ColoringNode::~ColoringNode() = default;
 
 ColoringNode* ColoringNode::create(const std::string& templatePath, const std::string& lineFramePath) {
-    auto* node = new (std::nothrow) ColoringNode();
-    if (node && node->init(templatePath, lineFramePath)) {
-        node->autorelease();
-        return node;
-    }
-    if (node) node->release();
-    return nullptr;
+    return adopt(new (std::nothrow) ColoringNode(), templatePath, lineFramePath);
 }
 
 bool ColoringNode::init(const std::string& templatePath, const std::string& lineFramePath) {

@@ -7,6 +7,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ptr.h"
 #include "engine/scene/Node.h"
+#include "scribble/Adopt.h"
 
 namespace engine {
 class GLProgramState;

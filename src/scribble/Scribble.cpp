@@ -87,11 +87,15 @@ void Scribble::setBrushTexture() {
     state->setUniformTexture("s_texture_brush", brush_->getTexture());
 }
 
+bool Scribble::replaceSprite(engine::Ptr<engine::Sprite>& held, engine::Sprite* sprite) {
+    if (!sprite) return false;
+    if (held && held->getTexture() == sprite->getTexture()) return false;
+    held = sprite;
+    return true;
+}
+
 void Scribble::setTarget(engine::Sprite* target) {
-    if (!target) return;
-    if (target_ && target_->getTexture() == target->getTexture()) return;
-    target_ = target;
-    setTargetTexture(target);
+    if (replaceSprite(target_, target)) setTargetTexture(target);
 }
 
 void Scribble::setTargetTexture(engine::Sprite* target) {

@@ -72,6 +72,9 @@ public:
 
 protected:
     engine::GLProgramState* programState() const;
+    // Stores `sprite` in `held` unless it is null or shows the texture `held` already shows, so that the old
+    // sprite stays, position and all; true when it was stored.
+    static bool replaceSprite(engine::Ptr<engine::Sprite>& held, engine::Sprite* sprite);
     // Builds the brush program from the fragment source and puts it on the brush with default uniforms.
     void installProgram(const char* fragmentSource);
     // The top-left corner, in target pixels, of the target image under a dab centred on canvas point `q`;

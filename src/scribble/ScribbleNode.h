@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "scribble/Adopt.h"
 #include "scribble/Scribble.h"
 
 namespace engine {
@@ -69,17 +70,6 @@ protected:
     ScribbleNode();
     ~ScribbleNode() override;
 
-    // Runs init(size) on a new node and hands it to the autorelease pool; null when either fails.
-    template <typename T>
-    static T* adopt(T* node, const engine::Size& size) {
-        if (!node) return nullptr;
-        if (node->init(size)) {
-            node->autorelease();
-            return node;
-        }
-        node->release();
-        return nullptr;
-    }
     // A new brush around an empty sprite, with its program, the Paint type and a solid fill.
     static void prepareBrush(Scribble& brush);
     void replaceScribble(std::unique_ptr<Scribble> scribble) { scribble_ = std::move(scribble); }

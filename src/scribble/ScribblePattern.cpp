@@ -32,10 +32,7 @@ void ScribblePattern::setTarget(const engine::Color4F& colour) {
 }
 
 void ScribblePattern::setPattern(engine::Sprite* pattern) {
-    if (!pattern) return;
-    if (pattern_ && pattern_->getTexture() == pattern->getTexture()) return;
-    pattern_ = pattern;
-    setPatternTexture(pattern);
+    if (replaceSprite(pattern_, pattern)) setPatternTexture(pattern);
 }
 
 void ScribblePattern::setPatternTexture(engine::Sprite* pattern) {

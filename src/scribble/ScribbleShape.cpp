@@ -32,10 +32,7 @@ void ScribbleShape::setTarget(const engine::Color4F& colour) {
 }
 
 void ScribbleShape::setShape(engine::Sprite* shape) {
-    if (!shape) return;
-    if (shape_ && shape_->getTexture() == shape->getTexture()) return;
-    shape_ = shape;
-    setShapeTexture(shape);
+    if (replaceSprite(shape_, shape)) setShapeTexture(shape);
 }
 
 void ScribbleShape::setShapeTexture(engine::Sprite* shape) {

@@ -14,6 +14,7 @@
 #include "engine/animation/Slot.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "scribble/SpineUtils.h"
 
 namespace scribble {
 
@@ -72,34 +73,15 @@ bool ScribbleSpineNode::init(const engine::Size& size) {
 }
 
 engine::AtlasPage* ScribbleSpineNode::createScribbleAtlasPage() const {
-    engine::AtlasPage* page = engine::AtlasPage::create(kAtlasPageName);
-    engine::Atlas* atlas = skeletonAnimation_ ? skeletonAnimation_->getAtlas() : nullptr;
-    if (atlas && !atlas->getPages().empty()) {
-        const engine::AtlasPage& first = *atlas->getPages().front();
-        page->format = first.format;
-        page->minFilter = first.minFilter;
-        page->magFilter = first.magFilter;
-        page->uWrap = first.uWrap;
-        page->vWrap = first.vWrap;
-    }
-    if (engine::RenderTexture* canvas = getCanvas()) {
-        page->texture = canvas->getTexture();
-        page->width = static_cast<int>(canvas->getTexture()->getContentSize().width);
-        page->height = static_cast<int>(canvas->getTexture()->getContentSize().height);
-    }
+    engine::RenderTexture* canvas = getCanvas();
+    engine::AtlasPage* page = SpineUtils::copyAtlasPage(skeletonAnimation_ ? skeletonAnimation_->getAtlas() : nullptr,
+                                                        nullptr, canvas ? canvas->getTexture() : nullptr);
+    page->name = kAtlasPageName;
     return page;
 }
 
 void ScribbleSpineNode::displayScribbleAtlasPage(engine::AtlasPage* page, engine::AtlasRegion* region) const {
-    if (!page || !region) return;
-    region->width = region->originalWidth = page->width;
-    region->height = region->originalHeight = page->height;
-    region->offsetX = region->offsetY = 0;
-    region->rotate = false;
-    region->u = region->v = 0;
-    region->u2 = region->v2 = 1;
-    // The page a canvas gave this region before goes with its last holder; the atlas keeps its own pages.
-    region->page = page;
+    SpineUtils::setAtlasRegion(region, page);
 }
 
 void ScribbleSpineNode::displaySkin() {

@@ -7,6 +7,7 @@
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "scribble/Adopt.h"
 
 namespace scribble {
 
@@ -23,13 +24,7 @@ ZoomLayer::~ZoomLayer() {
 }
 
 ZoomLayer* ZoomLayer::create(engine::Node* target) {
-    auto* layer = new (std::nothrow) ZoomLayer();
-    if (layer && layer->init(target)) {
-        layer->autorelease();
-        return layer;
-    }
-    if (layer) layer->release();
-    return nullptr;
+    return adopt(new (std::nothrow) ZoomLayer(), target);
 }
 
 bool ZoomLayer::init(engine::Node* target) {

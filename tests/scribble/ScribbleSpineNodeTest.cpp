@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/animation/Atlas.h"
 #include "engine/animation/AtlasPage.h"
 #include "engine/animation/AtlasRegion.h"
 #include "engine/animation/RegionAttachment.h"
@@ -11,6 +12,7 @@
 #include "engine/animation/Slot.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "scribble/CanvasTest.h"
 
 using engine::Vec2;
@@ -147,10 +149,20 @@ TEST_F(ScribbleSpineNodeTest, ShowingTheCanvasAgainFreesThePageShownBeforeButNev
     engine::SkeletonNode* skeleton = model(0);
     auto* face = static_cast<engine::RegionAttachment*>(skeleton->findSlot("face")->getAttachment());
     engine::WeakPtr<engine::AtlasPage> atlasPage = face->getRegion()->page.get();
+    engine::AtlasPage& own = *skeleton->getAtlas()->getPages().front();
+    own.minFilter = own.magFilter = engine::Texture2D::kNearest;
+    own.uWrap = own.vWrap = engine::Texture2D::kRepeat;
     ScribbleSpineNode* node = slotCanvas(skeleton, "face");
     engine::WeakPtr<engine::AtlasPage> first = face->getRegion()->page.get();
     EXPECT_EQ(first->name, ScribbleSpineNode::kAtlasPageName);
     EXPECT_EQ(first->texture, node->getCanvas()->getTexture());
+    EXPECT_EQ(first->width, 32);
+    EXPECT_EQ(first->height, 32);
+    // Filters and wraps come from the atlas's first page.
+    EXPECT_EQ(first->minFilter, engine::Texture2D::kNearest);
+    EXPECT_EQ(first->magFilter, engine::Texture2D::kNearest);
+    EXPECT_EQ(first->uWrap, engine::Texture2D::kRepeat);
+    EXPECT_EQ(first->vWrap, engine::Texture2D::kRepeat);
     EXPECT_TRUE(atlasPage) << "the atlas keeps its own page";
     node->displaySkin();
     player().step();  // the frame's autorelease pool lets go of the first page too
