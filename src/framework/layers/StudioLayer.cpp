@@ -56,19 +56,22 @@ StudioLayer* StudioLayer::createWithCSB(const std::string& path) {
 
 bool StudioLayer::initWithCSBFile(const std::string& path) {
     if (!CFLayer::init()) return false;
-    engine::ui::LoadedLayout layout = engine::ui::LayoutReader::load(path);
-    if (!layout) return true;
+    engine::ui::LoadedLayout layout = addLayout(path, kRootZ);
     root_ = layout.root;
-    root_->setContentSize(engine::Director::getInstance()->getVisibleSize());
-    engine::ui::Helper::doLayout(root_);
-    addToUILayer(root_, kRootZ, 0);
-    setClickForBtns(root_);
-    setClickForCheckBoxs(root_);
-    if (layout.timeline) {
-        timeline_ = layout.timeline;
-        root_->runAction(timeline_);
-    }
+    timeline_ = layout.timeline;
     return true;
+}
+
+engine::ui::LoadedLayout StudioLayer::addLayout(const std::string& path, int z) {
+    engine::ui::LoadedLayout layout = engine::ui::LayoutReader::load(path);
+    if (!layout) return layout;
+    layout.root->setContentSize(engine::Director::getInstance()->getVisibleSize());
+    engine::ui::Helper::doLayout(layout.root);
+    addToUILayer(layout.root, z, 0);
+    setClickForBtns(layout.root);
+    setClickForCheckBoxs(layout.root);
+    if (layout.timeline) layout.root->runAction(layout.timeline);
+    return layout;
 }
 
 bool StudioLayer::initWithFile(const std::string& path) {

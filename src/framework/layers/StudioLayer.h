@@ -4,6 +4,7 @@
 
 #include "engine/core/Ptr.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widget.h"
 #include "framework/layers/CFLayer.h"
 
@@ -32,6 +33,11 @@ public:
     // Both give true for a layout that cannot be loaded: the screen then has an empty UI layer.
     bool initWithCSBFile(const std::string& path);
     bool initWithFile(const std::string& path);
+
+    // A further layout of the screen: sized to the visible area and laid out, on the UI layer at z, its buttons and
+    // check boxes wired to the click handlers below and its timeline running on its root. Nothing when the file
+    // cannot be loaded.
+    engine::ui::LoadedLayout addLayout(const std::string& path, int z);
 
     void setBackground(const std::string& path);
     engine::Node* getRootNode() const { return root_.get(); }

@@ -12,7 +12,6 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Timeline.h"
 #include "framework/audio/CMAudioUtil.h"
@@ -52,21 +51,13 @@ bool released(TouchEventType type) {
 }  // namespace
 
 void PhotoScene::initPhotoShowWidget() {
-    engine::ui::LoadedLayout layout = engine::ui::LayoutReader::load(kPreviewLayout);
+    engine::ui::LoadedLayout layout = addLayout(kPreviewLayout, kPreviewZ);
     if (!layout) {
         ENGINE_WARN("no photo card %s: photos are taken but not shown", kPreviewLayout);
         return;
     }
     photoPanel = layout.root;
-    photoPanel->setContentSize(engine::Director::getInstance()->getVisibleSize());
-    engine::ui::Helper::doLayout(photoPanel);
-    setClickForBtns(photoPanel);
-    setClickForCheckBoxs(photoPanel);
-    if (layout.timeline) {
-        photoTimeline = layout.timeline;
-        photoPanel->runAction(photoTimeline);
-    }
-    addToUILayer(photoPanel, kPreviewZ, 0);
+    photoTimeline = layout.timeline;
     photoPanel->setVisible(false);
 
     engine::WeakPtr<PhotoScene> self(this);

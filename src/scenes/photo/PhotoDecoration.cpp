@@ -9,7 +9,6 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Timeline.h"
 #include "framework/audio/CMAudioUtil.h"
@@ -93,18 +92,9 @@ void PhotoScene::loadDecorationLayout() {
     if (layoutRoot) layoutRoot->removeFromParent();
     layoutRoot = nullptr;
     layoutTimeline = nullptr;
-    engine::ui::LoadedLayout layout = engine::ui::LayoutReader::load(kDecorationLayout);
-    if (!layout) return;
+    engine::ui::LoadedLayout layout = addLayout(kDecorationLayout, kLayoutZ);
     layoutRoot = layout.root;
-    layoutRoot->setContentSize(engine::Director::getInstance()->getVisibleSize());
-    engine::ui::Helper::doLayout(layoutRoot);
-    addToUILayer(layoutRoot, kLayoutZ, 0);
-    setClickForBtns(layoutRoot);
-    setClickForCheckBoxs(layoutRoot);
-    if (layout.timeline) {
-        layoutTimeline = layout.timeline;
-        layoutRoot->runAction(layoutTimeline);
-    }
+    layoutTimeline = layout.timeline;
 }
 
 void PhotoScene::addDecorationGrid(engine::Node* shelf) {

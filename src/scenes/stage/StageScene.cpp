@@ -512,8 +512,8 @@ void StageScene::showGrid() {
         slideGrid();
     } else if (!gridBusy_) {
         gridBusy_ = true;
-        runAction(engine::Sequence::create(engine::CallFunc::create([this] { slideGrid(); }),
-                                           engine::CallFunc::create([this] { gridBusy_ = false; })));
+        gridView_->runAction(engine::Sequence::create(engine::CallFunc::create([this] { slideGrid(); }),
+                                                      engine::CallFunc::create([this] { gridBusy_ = false; })));
     }
     if (buttonLayer_ && buttonLayer_->isSettingOpen()) buttonLayer_->closeSetting();
 }

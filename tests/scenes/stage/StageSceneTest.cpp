@@ -369,6 +369,28 @@ TEST_F(StageSceneTest, TheFirstLightStartsTheLightsTakingTurnsAndEveryLightIsRem
     EXPECT_TRUE(scene->isLightBlinking());
 }
 
+// A slot called to the child's eye breathes: half a second out, a second in, over again; off, it is hidden and
+// stays so.
+TEST_F(StageSceneTest, AHintedSlotBreathesUntilTheHintGoesAndIsThenHidden) {
+    open();
+    closeGuide();
+    ASSERT_EQ(alphaOf("balloon"), 0);
+    scene->hintAniamtion("balloon", true);
+    player->wait(0.45f);
+    EXPECT_EQ(alphaOf("balloon"), 0);  // five steps down from nothing stay at nothing
+    player->wait(0.55f);
+    EXPECT_GT(alphaOf("balloon"), 0.3f);
+    EXPECT_LT(alphaOf("balloon"), 0.8f);
+    player->wait(0.45f);
+    EXPECT_GT(alphaOf("balloon"), 0.85f);
+    player->wait(0.3f);
+    EXPECT_LT(alphaOf("balloon"), 0.85f);  // on its way out again
+    scene->hintAniamtion("", false);
+    EXPECT_EQ(alphaOf("balloon"), 0);
+    player->wait(1.0f);
+    EXPECT_EQ(alphaOf("balloon"), 0);
+}
+
 // --- The end -----------------------------------------------------------------------------------------------
 
 TEST_F(StageSceneTest, PlayedByTouchTheStageIsSetItsPictureWrittenAndTheMapReached) {
