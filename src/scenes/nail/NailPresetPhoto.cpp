@@ -6,9 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/LayerColor.h"
 #include "engine/graphics/RenderTexture.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Timeline.h"
@@ -71,21 +69,13 @@ void NailPresetScene::buttonClick(engine::Ref* sender, TouchEventType type) {
 
 // The booth's photo card, without its map button: the hand has the layout's own way to the map.
 void NailPresetScene::initPhotoShowWidget() {
-    engine::ui::LoadedLayout layout = engine::ui::LayoutReader::load(kPhotoLayout);
+    engine::ui::LoadedLayout layout = addLayout(kPhotoLayout, kPanelZ);
     if (!layout) {
         ENGINE_WARN("no photo panel %s: pictures are taken but not shown", kPhotoLayout);
         return;
     }
     photoPanel = layout.root;
-    photoPanel->setContentSize(engine::Director::getInstance()->getVisibleSize());
-    engine::ui::Helper::doLayout(photoPanel);
-    setClickForBtns(photoPanel);
-    setClickForCheckBoxs(photoPanel);
-    if (layout.timeline) {
-        photoTimeline = layout.timeline;
-        photoPanel->runAction(photoTimeline);
-    }
-    addToUILayer(photoPanel, kPanelZ, 0);
+    photoTimeline = layout.timeline;
     photoPanel->setVisible(false);
 
     if (auto* map = findViewByName<engine::ui::Widget>(photoPanel, "Button_1")) map->setVisible(false);
