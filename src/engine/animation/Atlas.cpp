@@ -135,8 +135,10 @@ void Atlas::decodePages(TextureCache& cache) const {
             decodings.push_back({full, files->getDataFromFile(full), {}});
     }
     if (decodings.size() < 2) return;
+    // Each on a thread of its own, or here one after another when no thread can be had.
     for (Decoding& decoding : decodings) {
-        decoding.image = std::async(std::launch::async, [&bytes = decoding.bytes] { return Image::decode(bytes); });
+        decoding.image = std::async(std::launch::async | std::launch::deferred,
+                                    [&bytes = decoding.bytes] { return Image::decode(bytes); });
     }
     for (Decoding& decoding : decodings) {
         // A page that does not decode is left to the cache, which says so and remembers the miss.
