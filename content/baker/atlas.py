@@ -10,7 +10,9 @@ from schema import Invalid
 from tools import BakeError
 
 PADDING = 2
-MAX_PAGE = (2048, 2048)
+# Pages no wider than 1024 and just taller than the tallest region: a model comes in several pages, which a scene
+# decodes side by side.
+MAX_PAGE = (1024, 1248)
 
 
 def _power_of_two(n):

@@ -1,10 +1,13 @@
 #include "engine/animation/Atlas.h"
 
+#include <future>
 #include <unordered_set>
 
 #include "engine/animation/AnimationReading.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
 
@@ -115,8 +118,37 @@ bool Atlas::read(const std::string& text, std::string& problem) {
     return reader.ok();
 }
 
+void Atlas::decodePages(TextureCache& cache) const {
+    // The pages not in the cache yet are read here and decoded side by side: decoding touches only its own bytes
+    // and picture, while reading, the cache and GL stay on this thread.
+    struct Decoding {
+        std::string key;
+        std::vector<uint8_t> bytes;
+        std::future<Ptr<Image>> image;
+    };
+    std::vector<Decoding> decodings;
+    FileUtils* files = FileUtils::getInstance();
+    for (const std::string& file : pageFiles_) {
+        if (cache.getTextureForKey(file)) continue;
+        std::string full = files->fullPathForFilename(file);
+        if (!full.empty() && !cache.getTextureForKey(full))
+            decodings.push_back({full, files->getDataFromFile(full), {}});
+    }
+    if (decodings.size() < 2) return;
+    // Each on a thread of its own, or here one after another when no thread can be had.
+    for (Decoding& decoding : decodings) {
+        decoding.image = std::async(std::launch::async | std::launch::deferred,
+                                    [&bytes = decoding.bytes] { return Image::decode(bytes); });
+    }
+    for (Decoding& decoding : decodings) {
+        // A page that does not decode is left to the cache, which says so and remembers the miss.
+        if (Ptr<Image> image = decoding.image.get()) cache.addImage(image.get(), decoding.key);
+    }
+}
+
 bool Atlas::loadTextures() {
     TextureCache* cache = Director::getInstance()->getTextureCache();
+    decodePages(*cache);
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         AtlasPage& page = *pages_[i];
         page.texture = cache->addImage(pageFiles_[i]);

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class TextureCache;
+
 // The pictures of a skeleton: pages, each a texture, and the regions cut from them. Each skeleton node loads
 // an atlas of its own, so that the game may rewrite the regions of one model without touching another.
 class Atlas {
@@ -25,6 +27,7 @@ public:
 private:
     bool read(const std::string& text, std::string& problem);
     bool loadTextures();
+    void decodePages(TextureCache& cache) const;
 
     std::string path_;
     std::vector<Ptr<AtlasPage>> pages_;

@@ -57,6 +57,13 @@ Ptr<Image> Image::load(const std::string& path) {
     return image;
 }
 
+Ptr<Image> Image::decode(const std::vector<uint8_t>& bytes) {
+    Ptr<Image> image(new Image());
+    image->release();  // the Ptr's reference is the only one
+    if (!image->initWithImageData(bytes.data(), bytes.size())) return nullptr;
+    return image;
+}
+
 bool Image::initWithImageFile(const std::string& path) {
     std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(path);
     if (bytes.empty()) return false;

@@ -20,6 +20,9 @@ public:
     bool init() { return true; }
     // Decoded and held only by the caller (not in the autorelease pool): the bytes go as soon as it lets go.
     static Ptr<Image> load(const std::string& path);
+    // The same from a file's bytes, null when they are no picture. It touches nothing but the bytes and the new
+    // picture, so that a worker thread may decode.
+    static Ptr<Image> decode(const std::vector<uint8_t>& bytes);
 
     // A file that is missing, truncated or not a picture fails quietly: the game probes for files that way.
     bool initWithImageFile(const std::string& path);

@@ -40,6 +40,10 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& transform, uint
     if (renderer.isCulled(transform.apply(Rect{Vec2{}, size}))) return;
     const Color3B& color = getDisplayedColor();
     uint8_t opacity = getDisplayedOpacity();
+    // Fully clear (a layer there only to take touches) it adds nothing to any pixel, at a full screen's cost.
+    bool keepsWhatIsUnder = blend_.dst == BlendFunc::kOne || blend_.dst == BlendFunc::kOneMinusSrcAlpha ||
+                            blend_.dst == BlendFunc::kOneMinusSrcColor;
+    if (opacity == 0 && keepsWhatIsUnder) return;
     Color4B c{static_cast<uint8_t>(color.r * opacity / 255), static_cast<uint8_t>(color.g * opacity / 255),
               static_cast<uint8_t>(color.b * opacity / 255), opacity};
     quad_.topLeft = {{0, size.height}, c, {}};

@@ -212,7 +212,10 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint32_t
     if (!texture_ || vertexRect_.empty()) return;
     if (renderer.isCulled(transform.apply(vertexRect_))) return;
     updateColors();
-    renderer.addQuad(texture_->getName(), getGLProgramState(), blend_, quad_, transform, getGlobalZOrder());
+    // An opaque picture drawn whole over what is under it needs no blending, which a software GL pays for a pixel.
+    bool covers = blend_ == BlendFunc::ALPHA_PREMULTIPLIED && texture_->isOpaque() && getDisplayedOpacity() == 255;
+    renderer.addQuad(texture_->getName(), getGLProgramState(), covers ? BlendFunc::DISABLE : blend_, quad_, transform,
+                     getGlobalZOrder());
 }
 
 }  // namespace engine

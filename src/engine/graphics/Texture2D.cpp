@@ -42,6 +42,7 @@ bool Texture2D::initWithImage(Image* image) {
     if (!image || image->getDataLen() == 0) return false;
     if (!upload(image->getData(), PixelFormat::RGBA8888, image->getWidth(), image->getHeight())) return false;
     premultiplied_ = image->isPremultipliedAlpha();
+    opaque_ = !image->hasAlpha();
     return true;
 }
 
@@ -54,6 +55,7 @@ bool Texture2D::initWithData(const void* data, std::size_t length, PixelFormat f
     }
     if (!upload(data, format, pixelsWide, pixelsHigh)) return false;
     premultiplied_ = premultiplied;
+    opaque_ = format == PixelFormat::RGB888 && data;
     return true;
 }
 
@@ -85,6 +87,7 @@ bool Texture2D::updateWithData(const void* data, int x, int y, int width, int he
         y + height > pixelsHigh_) {
         return false;
     }
+    opaque_ = opaque_ && format_ == PixelFormat::RGB888;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

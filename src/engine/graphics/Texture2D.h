@@ -58,6 +58,8 @@ public:
     PixelFormat getPixelFormat() const { return format_; }
     bool hasPremultipliedAlpha() const { return premultiplied_; }
     void setPremultipliedAlpha(bool premultiplied) { premultiplied_ = premultiplied; }
+    // Every pixel fully covers what is under it: a picture without alpha, whose pixels nobody has replaced since.
+    bool isOpaque() const { return opaque_; }
 
 protected:
     Texture2D() = default;
@@ -73,6 +75,7 @@ private:
     int pixelsHigh_ = 0;
     PixelFormat format_ = PixelFormat::RGBA8888;
     bool premultiplied_ = false;
+    bool opaque_ = false;
     bool hasMipmaps_ = false;
     TexParams params_;
 };

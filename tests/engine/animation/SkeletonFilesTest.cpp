@@ -3,9 +3,13 @@
 #include <string>
 
 #include "engine/animation/AnimationTest.h"
+#include "engine/animation/Atlas.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonNode.h"
 #include "engine/animation/Slot.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 
@@ -133,4 +137,34 @@ TEST_F(SkeletonFilesTest, AGoodFileLoadsAndMissingFilesGiveNothing) {
 
     EXPECT_EQ(SkeletonNode::createWithFile("model/gone.json", "model/skeleton.atlas"), nullptr);
     EXPECT_EQ(SkeletonNode::createWithFile("model/skeleton.json", "model/gone.atlas"), nullptr);
+}
+
+TEST_F(SkeletonFilesTest, EveryPageShowsItsOwnPictureOnceAndABrokenPageFailsTheLoad) {
+    writeSolidPicture("model/skeleton.png", 64, 32, {255, 0, 0, 255});
+    writeSolidPicture("model/skeleton2.png", 32, 32, {0, 255, 0, 255});
+    writeSolidPicture("model/skeleton3.png", 16, 16, {0, 0, 255, 255});
+    write("model/skeleton.json", skeleton(kBones, kSlots, kSkins));
+    write("model/skeleton.atlas", R"({"format": "atlas", "version": 1, "pages": [
+        {"file": "skeleton.png", "size": [64, 32], "regions": [{"name": "red", "xy": [0, 0], "size": [16, 16]}]},
+        {"file": "skeleton2.png", "size": [32, 32], "regions": [{"name": "green", "xy": [0, 0], "size": [16, 16]}]},
+        {"file": "skeleton3.png", "size": [16, 16], "regions": [{"name": "blue", "xy": [0, 0], "size": [16, 16]}]}]})");
+    SkeletonNode* node = SkeletonNode::createWithFile("model/skeleton.json", "model/skeleton.atlas");
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(warnings().empty());
+    const char* files[] = {"model/skeleton.png", "model/skeleton2.png", "model/skeleton3.png"};
+    const char* regions[] = {"red", "green", "blue"};
+    const int widths[] = {64, 32, 16};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(files[i]);
+        Texture2D* texture = node->getAtlas()->findRegion(regions[i])->page->texture;
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getPixelsWide(), widths[i]);
+        // The cache holds the page under its file: a sprite of the same file decodes nothing again.
+        EXPECT_EQ(Director::getInstance()->getTextureCache()->addImage(files[i]), texture);
+    }
+
+    Director::getInstance()->getTextureCache()->removeAllTextures();
+    write("model/skeleton2.png", "\x89PNG\r\n\x1a\n not a picture after all");
+    EXPECT_EQ(SkeletonNode::createWithFile("model/skeleton.json", "model/skeleton.atlas"), nullptr);
+    EXPECT_TRUE(warned({"model/skeleton", "skeleton2.png"}));
 }

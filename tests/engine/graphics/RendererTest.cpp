@@ -158,6 +158,40 @@ TEST_F(RendererTest, BlendModesMixAsTheirFactorsSay) {
     }
 }
 
+TEST_F(RendererTest, APictureWithoutAlphaCoversWhatIsUnderOnlyAtFullOpacity) {
+    Ptr<Image> straight = Image::load(folder() + "/" + writeSolidPicture("wall.png", 4, 4, kGreen));
+    ASSERT_TRUE(straight && straight->saveToFile(folder() + "/wall-rgb.png", true));
+    struct Case {
+        uint8_t opacity;
+        Color4B expected;
+    };
+    for (const Case& c : {Case{255, kGreen}, Case{128, {0, 128, 127, 255}}, Case{0, kBlue}}) {
+        SCOPED_TRACE(static_cast<int>(c.opacity));
+        Node* root = Node::create();
+        root->addChild(LayerColor::create(kBlue, 4, 4));
+        Sprite* wall = Sprite::create("wall-rgb.png");
+        ASSERT_NE(wall, nullptr);
+        EXPECT_TRUE(wall->getTexture()->isOpaque());
+        wall->setPosition(2, 2);
+        wall->setOpacity(c.opacity);
+        root->addChild(wall);
+        EXPECT_COLOUR(drawCanvas(root, 4, 4)->getPixel(1, 1), c.expected);
+    }
+}
+
+TEST_F(RendererTest, AClearLayerThatOnlyTakesTouchesDrawsNothing) {
+    Node* root = Node::create();
+    root->addChild(square(kRed, "red.png"));
+    LayerColor* shield = LayerColor::create({255, 255, 255, 0});
+    root->addChild(shield);
+    drawScreen(root);
+    EXPECT_EQ(renderer().getDrawCallCount(), 1u);
+    // The same layer at the lightest opacity that shows still draws.
+    shield->setOpacity(1);
+    drawScreen(root);
+    EXPECT_EQ(renderer().getDrawCallCount(), 2u);
+}
+
 TEST_F(RendererTest, ScreenReadBackIsRowZeroOnTop) {
     LayerColor* top = LayerColor::create({255, 0, 0, 255}, kDesignWidth, 100);
     top->setPosition(0, kDesignHeight - 100);
