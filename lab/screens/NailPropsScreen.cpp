@@ -131,23 +131,6 @@ void paintNails(engine::Armature* armature, const std::vector<NailDesign>& desig
     }
 }
 
-// The pulsing rings over every nail, where the hand scene puts them.
-void tipGuides(engine::Armature* armature) {
-    for (int n = 1; n <= 5; ++n) {
-        engine::ArmatureBone* bone = armature->getBone(nailBone(n));
-        engine::Node* display = bone ? bone->getDisplayRenderNode() : nullptr;
-        if (!display) continue;
-        engine::Size size = display->getContentSize();
-        engine::Vec2 centre = armature->convertToWorldSpace(bone->getNodeToArmatureTransform().apply(
-            display->getNodeToParentTransform().apply({size.width / 2, size.height / 2})));
-        engine::Vec2 offset = n == 1 ? engine::Vec2{-10, -20} : engine::Vec2{0, -20};
-        if (engine::Sprite* guide = picture(nailPicture("guide_quan.png"))) {
-            guide->setPosition(centre + offset);
-            runningScene()->addChild(guide);
-        }
-    }
-}
-
 std::string design(const char* tool, int index) {
     return nailPicture(std::string(tool) + "/" + std::to_string(index) + ".png");
 }
@@ -166,8 +149,9 @@ void paintedHand() {
     put(runningScene(), nailPicture("ring/9.png"), {333, 590});
 }
 
+// The bare hand; its pulsing tip guides are the hand scene's own (the nail-hand screen).
 void bareHand() {
-    if (engine::Armature* armature = hand()) tipGuides(armature);
+    hand();
 }
 
 // The hand care at its first step: the hand under the three layers, the tray and the spray at its home.

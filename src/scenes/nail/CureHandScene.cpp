@@ -23,7 +23,7 @@
 #include "navigation/RouteTable.h"
 #include "navigation/SceneEnterController.h"
 #include "platform/analytics/Analytics.h"
-#include "platform/system/QUVInternalLibManager.h"
+#include "scenes/nail/HandLayout.h"
 #include "scribble/ScribblePercentSprite.h"
 #include "state/GameData.h"
 #include "widgets/sprites/MoveSprite.h"
@@ -46,10 +46,7 @@ constexpr const char* kToolPicture = "content/nailpreset/ui/%d_s.png";
 constexpr const char* kWipeFrames[] = {"content/nailpreset/ui/2_s.png", "content/nailpreset/ui/2_s1.png"};
 constexpr float kWipeFrameSeconds = 0.2f;
 
-constexpr const char* kNextButton = "Button_6";
-constexpr const char* kMapButton = "Button_5";
-constexpr const char* kMoreGamesButton = "Button_4";
-constexpr const char* kHomeButton = "Button_3";
+using hand_layout::kNextButton;
 constexpr const char* kToolBar = "Sprite_1";
 constexpr const char* kEntrance = "in1";
 
@@ -291,14 +288,8 @@ void CureHandScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
     if (name == kNextButton) {
         CMAudioUtil::getInstance()->playEffect(kNextSound);
         leaveForNails();
-    } else if (name == kMapButton) {
-        CMAudioUtil::getInstance()->playEffect(kButtonSound);
-        SceneEnterController::getInstance()->dialogEnterMapScene(nullptr);
-    } else if (name == kMoreGamesButton) {
-        platform::QUVInternalLibManager::getInstance()->showMoreGames();
-    } else if (name == kHomeButton) {
-        CMAudioUtil::getInstance()->playEffect(kButtonSound);
-        SceneEnterController::getInstance()->dialogEnterHomeScene(nullptr);
+    } else {
+        hand_layout::leaveBy(name, kButtonSound);
     }
 }
 

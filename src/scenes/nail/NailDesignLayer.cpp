@@ -18,9 +18,8 @@
 #include "framework/helpers/CMVisibleRect.h"
 #include "framework/helpers/FileUtility.h"
 #include "framework/helpers/UtilSet.h"
-#include "navigation/SceneEnterController.h"
 #include "platform/ads/AdsManager.h"
-#include "platform/system/QUVInternalLibManager.h"
+#include "scenes/nail/HandLayout.h"
 #include "scenes/nail/NailController.h"
 #include "widgets/grid/GridView.h"
 #include "widgets/grid/IAPAdapterExt.h"
@@ -32,15 +31,11 @@ using engine::ui::TouchEventType;
 using framework::BorderType;
 using framework::CMAudioUtil;
 using framework::CMVisibleRect;
-using navigation::SceneEnterController;
 
 namespace {
 constexpr const char* kToolBarName = "Sprite_1";
 constexpr const char* kItemBarName = "Sprite_4";
-constexpr const char* kNextButton = "Button_6";
-constexpr const char* kMapButton = "Button_5";
-constexpr const char* kMoreGamesButton = "Button_4";
-constexpr const char* kHomeButton = "Button_3";
+using hand_layout::kNextButton;
 constexpr const char* kToolBarIn = "in1";
 constexpr const char* kItemBarIn = "in2";
 constexpr const char* kItemBarOut = "out1";
@@ -407,12 +402,8 @@ void NailDesignLayer::onButtonClick(engine::Ref* sender, TouchEventType type) {
         CMAudioUtil::getInstance()->playEffect(kNextSound, false);
         startRender(false);
         close();
-    } else if (name == kMapButton) {
-        SceneEnterController::getInstance()->dialogEnterMapScene(nullptr);
-    } else if (name == kMoreGamesButton) {
-        platform::QUVInternalLibManager::getInstance()->showMoreGames();
-    } else if (name == kHomeButton) {
-        SceneEnterController::getInstance()->dialogEnterHomeScene(nullptr);
+    } else {
+        hand_layout::leaveBy(name, nullptr);  // no click sound on this panel
     }
 }
 

@@ -22,7 +22,7 @@
 #include "framework/dialogs/PopDialog.h"
 #include "framework/helpers/UtilSet.h"
 #include "navigation/SceneEnterController.h"
-#include "platform/system/QUVInternalLibManager.h"
+#include "scenes/nail/HandLayout.h"
 #include "scenes/nail/NailController.h"
 #include "scenes/nail/NailDesignLayer.h"
 #include "state/GameData.h"
@@ -40,10 +40,7 @@ constexpr const char* kSceneName = "NailPreset";
 constexpr const char* kEntrance = "in1";
 constexpr const char* kEntranceSound = "sound/tools/slide_in_2.mp3";
 
-constexpr const char* kNextButton = "Button_6";
-constexpr const char* kMapButton = "Button_5";
-constexpr const char* kMoreGamesButton = "Button_4";
-constexpr const char* kHomeButton = "Button_3";
+using hand_layout::kNextButton;
 constexpr const char* kDoneKey = "MAP_LEVEL_5";
 
 constexpr const char* kButtonSound = "sound/ui/button_common.mp3";
@@ -154,14 +151,8 @@ void NailPresetScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
         settings->flush();
         CMAudioUtil::getInstance()->playEffect(kNextSound);
         SceneEnterController::getInstance()->enterMapScene();
-    } else if (name == kMapButton) {
-        CMAudioUtil::getInstance()->playEffect(kButtonSound);
-        SceneEnterController::getInstance()->dialogEnterMapScene(nullptr);
-    } else if (name == kMoreGamesButton) {
-        platform::QUVInternalLibManager::getInstance()->showMoreGames();
-    } else if (name == kHomeButton) {
-        CMAudioUtil::getInstance()->playEffect(kButtonSound);
-        SceneEnterController::getInstance()->dialogEnterHomeScene(nullptr);
+    } else {
+        hand_layout::leaveBy(name, kButtonSound);
     }
 }
 
