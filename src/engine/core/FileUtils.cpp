@@ -138,7 +138,7 @@ void FileUtils::setWritablePath(const std::string& folder) {
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const void* data, std::size_t size) const {
-    std::string temporary = path + ".part";
+    std::string temporary = path + kPartSuffix;
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const auto* bytes = static_cast<const char*>(data);

@@ -44,8 +44,10 @@ public:
     // The folder for settings and saved pictures. It exists and its path ends in "/".
     void setWritablePath(const std::string& folder);
     const std::string& getWritablePath() const { return writablePath_; }
-    // Writes to a temporary name beside the target and renames it: a kill at any moment leaves the old
-    // file or the new one. False (and nothing changed) when it cannot be written.
+    // Writes to a temporary name beside the target (the target's name and kPartSuffix) and renames it: a kill at
+    // any moment leaves the old file or the new one, and perhaps the temporary file, which the next write to the
+    // same target starts over. False (and nothing changed) when it cannot be written.
+    static constexpr const char* kPartSuffix = ".part";
     bool writeFileAtomically(const std::string& path, const void* data, std::size_t size) const;
     bool writeStringToFile(const std::string& text, const std::string& path) const;
     bool removeFile(const std::string& path) const;

@@ -4,8 +4,11 @@
 
 #include <cstdio>
 #include <ctime>
+#include <regex>
 
 #include "engine/core/Clock.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Image.h"
 #include "platform/moregames/MoreGamesJNI.h"
 #include "platform/system/LocalFiles.h"
@@ -25,6 +28,23 @@ SystemFunctionJNI* systemFunction() {
 bool exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
+}
+
+// The names albumFilePath gives: a stamp, perhaps a counter, ".jpg".
+bool isAlbumFileName(const std::string& name) {
+    static const std::regex album(R"(\d+-\d\d-\d\d \d\d:\d\d:\d\d(-\d+)?\.jpg)");
+    return std::regex_match(name, album);
+}
+
+// The temporary files of album saves that were killed on the way, and no other file of the folder. Saves run one
+// at a time on the engine's thread, so none of them is being written now.
+void removeUnfinishedPhotos(const std::string& folder) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string suffix = engine::FileUtils::kPartSuffix;
+    for (const std::string& name : files->listFiles(folder)) {
+        if (!name.ends_with(suffix) || !isAlbumFileName(name.substr(0, name.size() - suffix.size()))) continue;
+        if (!files->removeFile(folder + "/" + name)) ENGINE_WARN("cannot remove the unfinished photo %s", name.c_str());
+    }
 }
 }  // namespace
 
@@ -101,8 +121,8 @@ void QUVInternalLibManager::saveToAlbum(engine::Image* image, std::function<void
 
     std::string folder = storage + "/" + album;
     createDirectory(folder.c_str());
+    removeUnfinishedPhotos(folder);
     std::string stamp = timeStamp(engine::Clock::now());
-    std::printf("%s\n", stamp.c_str());
     std::string path = albumFilePath(folder, stamp);
     finish(image->saveToFile(path, true));
     refreshDCIM(path);

@@ -27,7 +27,8 @@ public:
     virtual bool checkNetworkAvailable();
     virtual bool isTablet();
     // Writes the picture as a JPEG named by the local time into the album's folder under the storage path, tells
-    // `done` whether that worked, then asks the Java part to index the file.
+    // `done` whether that worked, then asks the Java part to index the file. What an earlier save killed on the
+    // way left in that folder is removed first.
     virtual void saveToAlbum(engine::Image* image, std::function<void(bool)> done, std::string album);
     virtual void rateUs();
     virtual void sendEmail(const std::string& subject, const std::string& body);

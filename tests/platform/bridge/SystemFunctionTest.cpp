@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -171,7 +172,10 @@ protected:
 };
 
 TEST_F(AlbumTest, APhotoIsNamedByTheLocalTimeAndIndexed) {
+    testing::internal::CaptureStdout();
     EXPECT_THAT(save("Velmora"), ElementsAre(true));
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the stamp is the file's name, not the player's";
     fs::path photo = root / "Velmora" / "2026-03-07 09:05:30.jpg";
     EXPECT_TRUE(fs::is_regular_file(photo));
     EXPECT_THAT(JavaFixtures::calls(), ElementsAre("system.refreshDCIM(" + photo.string() + ")"));
@@ -184,6 +188,22 @@ TEST_F(AlbumTest, TwoPhotosInOneSecondKeepBothFiles) {
     fs::path second = root / "Velmora" / "2026-03-07 09:05:30-2.jpg";
     EXPECT_TRUE(fs::is_regular_file(second));
     EXPECT_THAT(JavaFixtures::calls(), Contains("system.refreshDCIM(" + second.string() + ")"));
+}
+
+// A save killed on the way leaves its temporary file; the next save clears those of album photos and nothing else.
+TEST_F(AlbumTest, ASaveRemovesWhatKilledSavesLeftAndNoOtherFile) {
+    fs::path album = root / "Velmora";
+    fs::create_directories(album);
+    const std::vector<std::string> litter = {"2026-03-06 18:00:01.jpg.part", "2026-03-06 18:00:01-3.jpg.part"};
+    const std::vector<std::string> kept = {"2026-03-06 18:00:01.jpg", "holiday.jpg.part", "2026-03-06.jpg.part",
+                                           "notes.part", "2026-03-06 18:00:01.png.part"};
+    for (const auto& name : litter) std::ofstream(album / name) << "half a photo";
+    for (const auto& name : kept) std::ofstream(album / name) << "not ours to remove";
+
+    EXPECT_THAT(save("Velmora"), ElementsAre(true));
+    for (const auto& name : litter) EXPECT_FALSE(fs::exists(album / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(album / name)) << name;
+    EXPECT_TRUE(fs::is_regular_file(album / "2026-03-07 09:05:30.jpg"));
 }
 
 TEST_F(AlbumTest, WithoutAStoragePathOrAPictureNothingIsWritten) {
