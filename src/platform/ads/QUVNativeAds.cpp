@@ -1,7 +1,6 @@
 #include "platform/ads/QUVNativeAds.h"
 
-#include <iostream>
-
+#include "engine/core/Log.h"
 #include "platform/ads/NativeBannerAdsJNI.h"
 
 namespace platform {
@@ -16,7 +15,7 @@ void QUVNativeAds::show() {
 }
 
 void QUVNativeAds::preload() {
-    std::cout << "QUVNativeAds" << std::endl;
+    ENGINE_LOG("QUVNativeAds");
     NativeBannerAdsJNI::getInstance()->preload();
 }
 
