@@ -28,8 +28,8 @@ engine::Scene* buildMap(Progress progress) {
     prepareLikeTheGame();
     auto* settings = engine::UserDefault::getInstance();
     for (int point = 1; point <= progress.openPoints; ++point)
-        settings->setBoolForKey(("MAP_LEVEL_" + std::to_string(point)).c_str(), true);
-    settings->setBoolForKey("MAP_LEVEL_6", progress.finished);
+        settings->setBoolForKey(state::GameData::kMapLevelKeys[point - 1], true);
+    settings->setBoolForKey(state::GameData::kMapLevelKeys[5], progress.finished);
     // The game state outlives each shot's engine, so every map says where it stands.
     state::GameData::getInstance()->setLeveltag(progress.lastPlayed);
     state::GameData::getInstance()->setRateUsTime(progress.activitiesEntered);

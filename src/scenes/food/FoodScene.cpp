@@ -50,7 +50,7 @@ constexpr const char* kTabSound = "sound/ui/button_common2.mp3";
 constexpr const char* kScreenName = "brivo2.0_nonecore_feed";
 constexpr const char* kRateDialog = "rate";
 constexpr const char* kRateLayout = "ui/rateus.csb";
-constexpr const char* kAgreedToRateKey = "rateus_userdefault";
+constexpr const char* kAgreedToRateKey = state::GameData::kRateUsKey;
 constexpr int kRateEvery = 3;
 
 const Vec2 kModelPlace{320, -160};

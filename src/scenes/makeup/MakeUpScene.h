@@ -7,6 +7,7 @@
 
 #include "engine/core/Ptr.h"
 #include "scenes/common/MakeUpLayer.h"
+#include "state/GameData.h"
 
 namespace engine {
 class EventCustom;
@@ -40,7 +41,7 @@ public:
     static constexpr const char* kLayout = "ui/makeup.csb";
     static constexpr const char* kPrepTable = "makeup/tool/MakePre0002.csv";
     static constexpr const char* kMakeUpTable = "makeup/tool/MakeConfig0002.csv";
-    static constexpr const char* kDoneKey = "MAP_LEVEL_3";
+    static constexpr const char* kDoneKey = state::GameData::kMapLevelKeys[2];
     static constexpr const char* kPictureFile = "make.png";
     static constexpr int kGridTag = 11101;
     static constexpr int kHintTag = 11111;

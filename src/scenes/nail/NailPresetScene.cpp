@@ -41,7 +41,7 @@ constexpr const char* kEntrance = "in1";
 constexpr const char* kEntranceSound = "sound/tools/slide_in_2.mp3";
 
 using hand_layout::kNextButton;
-constexpr const char* kDoneKey = "MAP_LEVEL_5";
+constexpr const char* kDoneKey = state::GameData::kMapLevelKeys[4];
 
 constexpr const char* kButtonSound = "sound/ui/button_common.mp3";
 constexpr const char* kItemSound = "sound/ui/button_common2.mp3";

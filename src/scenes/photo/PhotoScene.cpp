@@ -73,7 +73,7 @@ constexpr const char* kBackSound = "ui/button_common.mp3";
 constexpr const char* kBackgroundButton = "bg";
 constexpr const char* kShutterButton = "btn_photo";
 constexpr const char* kPreviewCloseButton = "pubic_close";
-constexpr const char* kMapLevel = "MAP_LEVEL_5";
+constexpr const char* kMapLevel = GameData::kMapLevelKeys[4];
 }  // namespace
 
 bool PhotoScene::takingPhoto_ = false;

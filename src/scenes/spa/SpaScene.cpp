@@ -65,7 +65,7 @@ constexpr const char* kMusic = "sound/bgm/spa.mp3";
 constexpr const char* kScreenName = "brivo2.0_core_spa";
 constexpr const char* kNextSound = "sound/ui/button_next.mp3";
 constexpr const char* kBackSound = "ui/button_common.mp3";
-constexpr const char* kSpaDoneKey = "MAP_LEVEL_2";
+constexpr const char* kSpaDoneKey = state::GameData::kMapLevelKeys[1];
 
 constexpr const char* kShampooVoice = "sound/spa/spa_shampo.mp3";
 constexpr const char* kWaterVoice = "sound/spa/spa_water.mp3";
