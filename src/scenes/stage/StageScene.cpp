@@ -484,10 +484,13 @@ void StageScene::holdVoice() {
     framework::UtilSet::getInstance()->delayInvoked(kVoiceSeconds, this, [this](float) { voiceBusy_ = false; });
 }
 
+// As on the other item screens: a layout without the item host makes no grid (the build said so) and there is
+// nothing to fill; a grid without its adapter is a mistake.
 void StageScene::changeGridData(const std::string& category) {
     currentType_ = category;
+    if (!gridView_) return;
     if (!adapter_) {
-        ENGINE_LOG("%s", kNoAdapter);
+        ENGINE_ASSERT(false, kNoAdapter);
         return;
     }
     MakeUpLayer::changeGridData(category);

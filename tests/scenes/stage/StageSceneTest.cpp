@@ -27,7 +27,9 @@
 #include "scenes/map/MapScene.h"
 #include "state/GameData.h"
 #include "state/SoundLists.h"
+#include "support/LogCapture.h"
 #include "support/Player.h"
+#include "support/TempFolder.h"
 #include "tools/core/LogicData.h"
 #include "tools/core/Tool.h"
 #include "tools/core/ToolPageControl.h"
@@ -72,9 +74,10 @@ protected:
     }
 
     // The stage as the loading screen opens it, on the real pack; every load that finds nothing is written down.
-    void open(int entries = 1, bool rated = false) {
+    void open(int entries = 1, bool rated = false, const std::string& pack = "") {
         MakeUpPlay::startTheJavaPart();
         Player::Options options;
+        options.contentFolder = pack;
         options.firstScene = [this, entries, rated] {
             engine::FileUtils::getInstance()->setSearchPaths({"ui", "content", "studio", "sound", "particle"});
             engine::FileUtils::getInstance()->setMissObserver(
@@ -424,6 +427,25 @@ TEST_F(StageSceneTest, PlayedByTouchTheStageIsSetItsPictureWrittenAndTheMapReach
     // The voice gate's and the grid's delayed calls come due with the stage gone.
     player->wait(4);
     EXPECT_THAT(misses, IsEmpty());
+}
+
+// Without its pack the stage still stands: the tabs and the items find no grid to fill and say nothing more.
+TEST_F(StageSceneTest, WithoutItsContentTheStageStillStandsAndAPickChangesNothing) {
+    support::TempFolder emptyPack;
+    support::LogCapture log;
+    open(1, false, emptyPack.path());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getGridView(), nullptr);
+    scene->changeGridData("balloon");
+    scene->showGrid();
+    scene->itemClick(nullptr, 1);
+    scene->hideGrid();
+    player->wait(1);
+    EXPECT_EQ(scene->getCurrentType(), "balloon");
+    EXPECT_EQ(log.count(engine::LogLevel::Error, "no item host"), 1);
+    EXPECT_EQ(log.count(engine::LogLevel::Error, "Assert failed"), 0);
+    EXPECT_EQ(log.count(engine::LogLevel::Info, StageScene::kNoAdapter), 0) << "no grid is no missing adapter";
+    EXPECT_EQ(player->runningScene(), scene->getScene());
 }
 
 }  // namespace
