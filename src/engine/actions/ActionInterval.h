@@ -16,6 +16,9 @@ public:
     bool isDone() const override;
     float getElapsed() const { return static_cast<float>(elapsed_); }
 
+    // The value at progress t from `from` to `to`, exactly `to` at the end; eased progress may run past either.
+    static float between(float from, float to, float t) { return t == 1 ? to : from + (to - from) * t; }
+
 protected:
     bool initWithDuration(float duration);
 

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 // Eased progress may overshoot: the channel stays a byte.
 uint8_t channelAt(int from, int to, float t) {
-    float value = t == 1 ? static_cast<float>(to) : static_cast<float>(from) + static_cast<float>(to - from) * t;
+    float value = ActionInterval::between(static_cast<float>(from), static_cast<float>(to), t);
     return static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
 }
 }  // namespace

@@ -7,12 +7,6 @@
 
 namespace engine {
 
-namespace {
-float lerp(float from, float to, float t) {
-    return t == 1 ? to : from + (to - from) * t;
-}
-}  // namespace
-
 // --- Scale --------------------------------------------------------------------------------------
 
 ScaleTo* ScaleTo::create(float duration, float scale) {
@@ -40,7 +34,7 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 
 void ScaleTo::update(float t) {
-    target_->setScale(lerp(startX_, endX_, t), lerp(startY_, endY_, t));
+    target_->setScale(between(startX_, endX_, t), between(startY_, endY_, t));
 }
 
 ScaleBy* ScaleBy::create(float duration, float factor) {
@@ -151,8 +145,8 @@ void SkewTo::startWithTarget(Node* target) {
 }
 
 void SkewTo::update(float t) {
-    target_->setSkewX(lerp(startX_, endX_, t));
-    target_->setSkewY(lerp(startY_, endY_, t));
+    target_->setSkewX(between(startX_, endX_, t));
+    target_->setSkewY(between(startY_, endY_, t));
 }
 
 SkewBy* SkewBy::create(float duration, float deltaX, float deltaY) {

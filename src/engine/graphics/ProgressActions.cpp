@@ -5,8 +5,8 @@
 namespace engine {
 
 namespace {
-void setPercentage(Node* target, float from, float to, float t) {
-    if (auto* timer = dynamic_cast<ProgressTimer*>(target)) timer->setPercentage(t == 1 ? to : from + (to - from) * t);
+void setPercentage(Node* target, float percentage) {
+    if (auto* timer = dynamic_cast<ProgressTimer*>(target)) timer->setPercentage(percentage);
 }
 }  // namespace
 
@@ -30,7 +30,7 @@ void ProgressTo::startWithTarget(Node* target) {
 }
 
 void ProgressTo::update(float t) {
-    setPercentage(target_, from_, to_, t);
+    setPercentage(target_, between(from_, to_, t));
 }
 
 ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, float toPercentage) {
@@ -52,7 +52,7 @@ ProgressFromTo* ProgressFromTo::reverse() const {
 }
 
 void ProgressFromTo::update(float t) {
-    setPercentage(target_, from_, to_, t);
+    setPercentage(target_, between(from_, to_, t));
 }
 
 }  // namespace engine
