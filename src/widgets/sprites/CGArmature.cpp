@@ -5,6 +5,7 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "widgets/sprites/DragPoint.h"
 
 namespace widgets {
 
@@ -93,10 +94,7 @@ void CGArmature::longTouchCall(float) {
 void CGArmature::onTouchMoved(engine::Touch* touch, engine::Event*) {
     if (!dragAble_) return;
     if (dragPoint_ != kNoDragPoint) {
-        engine::Vec2 p = touch->getPreviousLocation();
-        const engine::Size& size = getContentSize();
-        engine::Vec2 anchor = getAnchorPoint();
-        setPosition(size.width * (anchor.x - dragPoint_.x) + p.x, size.height * (anchor.y - dragPoint_.y) + p.y);
+        setPosition(grabbedAt(*this, dragPoint_, touch->getPreviousLocation()));
     } else {
         setPosition(getPosition() + touch->getDelta());
     }

@@ -7,6 +7,7 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "widgets/sprites/DragPoint.h"
 #include "widgets/sprites/PixelHit.h"
 
 namespace widgets {
@@ -77,7 +78,7 @@ engine::Vec2 CGSprite::getJudgePosition() const {
 }
 
 engine::Vec2 CGSprite::inParent(engine::Vec2 world) const {
-    return getParent() ? getParent()->convertToNodeSpace(world) : world;
+    return inParentOf(*this, world);
 }
 
 void CGSprite::onEnter() {
@@ -160,10 +161,7 @@ void CGSprite::reportRect(int index, RectEventType type) {
 
 // The grab point goes under where the finger was one event ago.
 void CGSprite::placeDragPoint(engine::Touch* touch) {
-    engine::Vec2 p = inParent(touch->getPreviousLocation());
-    const engine::Size& size = getContentSize();
-    engine::Vec2 anchor = getAnchorPoint();
-    setPosition(size.width * (anchor.x - dragPoint_.x) + p.x, size.height * (anchor.y - dragPoint_.y) + p.y);
+    setPosition(grabbedAt(*this, dragPoint_, inParent(touch->getPreviousLocation())));
 }
 
 bool CGSprite::touchBegan(engine::Touch* touch, engine::Event*) {

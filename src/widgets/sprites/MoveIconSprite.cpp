@@ -6,6 +6,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
+#include "widgets/sprites/DragPoint.h"
 
 namespace widgets {
 
@@ -121,7 +122,7 @@ void MoveIconSprite::reportRect(int index, RectEventType type) {
 }
 
 engine::Vec2 MoveIconSprite::inParent(engine::Vec2 world) const {
-    return getParent() ? getParent()->convertToNodeSpace(world) : world;
+    return inParentOf(*this, world);
 }
 
 bool MoveIconSprite::touchBegan(engine::Touch* touch, engine::Event*) {
@@ -133,10 +134,7 @@ bool MoveIconSprite::touchBegan(engine::Touch* touch, engine::Event*) {
 void MoveIconSprite::touchMoved(engine::Touch* touch, engine::Event*) {
     if (!eventAble_ || !dragAble_) return;
     if (dragPoint_ != kNoDragPoint) {
-        const engine::Size& size = getContentSize();
-        engine::Vec2 anchor = getAnchorPoint();
-        setPosition(inParent(touch->getPreviousLocation()) +
-                    engine::Vec2{size.width * (anchor.x - dragPoint_.x), size.height * (anchor.y - dragPoint_.y)});
+        setPosition(grabbedAt(*this, dragPoint_, inParent(touch->getPreviousLocation())));
     } else {
         setPosition(getPosition() + touch->getDelta());
     }

@@ -3,6 +3,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
+#include "widgets/sprites/DragPoint.h"
 
 namespace widgets {
 
@@ -37,8 +38,7 @@ bool MoveRectSprite::onTouchBegan(engine::Touch*, engine::Event*) {
 }
 
 void MoveRectSprite::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    engine::Vec2 previous = touch->getPreviousLocation();
-    setPosition(getParent() ? getParent()->convertToNodeSpace(previous) : previous);
+    setPosition(inParentOf(*this, touch->getPreviousLocation()));
 }
 
 void MoveRectSprite::onTouchEnded(engine::Touch* touch, engine::Event*) {

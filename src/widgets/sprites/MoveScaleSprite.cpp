@@ -10,6 +10,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
+#include "widgets/sprites/DragPoint.h"
 
 namespace widgets {
 
@@ -130,7 +131,7 @@ void MoveScaleSprite::achorMagic(engine::Vec2 point) {
     const engine::Size& size = getContentSize();
     if (size.width <= 0 || size.height <= 0) return;
     setAnchorPoint({local.x / size.width, local.y / size.height});
-    setPosition(getParent() ? getParent()->convertToNodeSpace(point) : point);
+    setPosition(inParentOf(*this, point));
 }
 
 }  // namespace widgets
