@@ -111,6 +111,24 @@ void showPiece(engine::Node* parent, const char* name, bool shown) {
 }  // namespace
 
 // The current item, gone off to the right, comes back in its next role and is pointed at its target.
+// The first item takes the place of what the last food left and slides in with its vessel; once there, both
+// keep their places to come back to, and the item can be dragged, the hand showing it the way.
+void FoodScene::bringInFirstItem(MoveSprite* vessel, const char* picture, Vec2 designPosition, int tag) {
+    if (MoveSprite* left = currentItem.get()) left->removeFromParent();
+    currentItem = addItem(picture, designPosition, tag);
+    slideIn(vessel);
+    engine::WeakPtr<MoveSprite> aim(vessel);
+    slideIn(currentItem.get(), [this, aim] {
+        MoveSprite* target = aim.get();
+        if (target) target->savePosition();
+        MoveSprite* item = currentItem.get();
+        if (!item) return;
+        item->savePosition();
+        item->setEnable(true);
+        if (target) pointFrom(item->getPosition(), target->getPosition());
+    });
+}
+
 void FoodScene::slideBackInAs(const char* picture, int tag, Vec2 designPosition, MoveSprite* target) {
     MoveSprite* item = currentItem.get();
     if (!item) return;
@@ -157,16 +175,7 @@ void FoodScene::milkGame() {
         for (const Part& part : kBottleParts) addPiece(newBottle, part.picture, part.z, false, part.name);
     }
     bottle = newBottle;
-    if (MoveSprite* left = currentItem.get()) left->removeFromParent();
-    currentItem = addItem(kPowderBox, kMilkItemStart, kPowderBoxTag);
-    slideIn(currentItem.get());
-    slideIn(newBottle, [this] {
-        MoveSprite* box = currentItem.get();
-        if (!box) return;
-        box->savePosition();
-        box->setEnable(true);
-        if (MoveSprite* target = bottle.get()) pointFrom(box->getPosition(), target->getPosition());
-    });
+    bringInFirstItem(newBottle, kPowderBox, kMilkItemStart, kPowderBoxTag);
 }
 
 void FoodScene::addPowder() {
@@ -226,17 +235,7 @@ void FoodScene::cornGame() {
         addPiece(newBowl, kBowlFront, 0, true);
     }
     bowl = newBowl;
-    if (MoveSprite* left = currentItem.get()) left->removeFromParent();
-    currentItem = addItem(kCerealBox, kCornItemStart, kCerealBoxTag);
-    slideIn(newBowl);
-    slideIn(currentItem.get(), [this] {
-        if (MoveSprite* target = bowl.get()) target->savePosition();
-        MoveSprite* box = currentItem.get();
-        if (!box) return;
-        box->savePosition();
-        box->setEnable(true);
-        if (MoveSprite* target = bowl.get()) pointFrom(box->getPosition(), target->getPosition());
-    });
+    bringInFirstItem(newBowl, kCerealBox, kCornItemStart, kCerealBoxTag);
 }
 
 void FoodScene::pourCornflakes() {

@@ -179,6 +179,7 @@ private:
     void pourEnd();
     void stir();
     void stopStirSound();
+    void bringInFirstItem(widgets::MoveSprite* vessel, const char* picture, engine::Vec2 designPosition, int tag);
     void slideBackInAs(const char* picture, int tag, engine::Vec2 designPosition, widgets::MoveSprite* target);
 
     engine::Ptr<navigation::UIButtonLayer> buttonBar;
