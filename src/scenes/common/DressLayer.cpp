@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "framework/helpers/FileUtility.h"
 #include "framework/helpers/NodeCapture.h"
+#include "scenes/common/ItemGrid.h"
 #include "scribble/SpineUtils.h"
 #include "widgets/grid/GridView.h"
 #include "widgets/grid/IAPAdapter.h"
@@ -64,10 +65,7 @@ void DressLayer::changeGridData(const std::string& type) {
         engine::assertFailed(kNoAdapter);
         return;
     }
-    std::vector<engine::Node*> nodes;
-    for (const auto& icon : icons) nodes.push_back(icon.get());
-    adapter->setData(nodes, type);
-    adapter->defaultChoose();
+    showItems(adapter.get(), icons, type);
 }
 
 std::string DressLayer::getIconPath(const std::string& type) {

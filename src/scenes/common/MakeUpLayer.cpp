@@ -13,6 +13,7 @@
 #include "engine/input/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "framework/helpers/FileUtility.h"
+#include "scenes/common/ItemGrid.h"
 #include "scribble/ScribbleSpineNode.h"
 #include "scribble/SpineUtils.h"
 #include "tools/core/LogicData.h"
@@ -237,10 +238,7 @@ void MakeUpLayer::changeGridData(const std::string& category) {
         ENGINE_ASSERT(false, kNoAdapter);
         return;
     }
-    std::vector<engine::Node*> nodes;
-    for (const auto& icon : icons) nodes.push_back(icon.get());
-    adapter_->setData(nodes, category);
-    adapter_->defaultChoose();
+    showItems(adapter_.get(), icons, category);
 }
 
 void MakeUpLayer::setMakeUpSizeAndScale(const engine::Size& size, float scale) {

@@ -35,6 +35,7 @@
 #include "navigation/UIButtonLayer.h"
 #include "platform/ads/AdsManager.h"
 #include "scenes/common/DressedModel.h"
+#include "scenes/common/ItemGrid.h"
 #include "scribble/SpineUtils.h"
 #include "state/GameData.h"
 #include "widgets/grid/GridView.h"
@@ -177,16 +178,11 @@ void DressUpScene::initGridAndAdapter() {
     }
     const engine::Size& panel = itemPanel->getContentSize();
     if (!gridView) {
-        gridView = widgets::GridView::create({kGridWidth, panel.height - 20});
-        gridView->setAnchorPoint({0.5f, 0.5f});
-        gridView->setPosition(panel.width * 0.5f + kGridInset, panel.height * 0.5f + 2);
-        itemPanel->addChild(gridView);
-        gridView->setDirection(widgets::GridView::VERTICAL, 1);
-        gridView->setVSpace(kGridSpacing);
         engine::WeakPtr<DressUpScene> self(this);
-        gridView->setOnItemClick([self](widgets::GridView* grid, long index) {
-            if (DressUpScene* scene = self.get()) scene->itemClick(grid, index);
-        });
+        gridView = makeItemColumn(itemPanel, {kGridWidth, panel.height - 20}, {kGridInset, 2}, kGridSpacing,
+                                  [self](widgets::GridView* grid, long index) {
+                                      if (DressUpScene* scene = self.get()) scene->itemClick(grid, index);
+                                  });
     }
     if (!adapter) adapter = widgets::IAPAdapterM::createM(gridView, kChosenFrame);
     gridView->scrollToRightAndBottom(0, true);

@@ -34,6 +34,7 @@
 #include "platform/ads/AdsManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/system/QUVInternalLibManager.h"
+#include "scenes/common/ItemGrid.h"
 #include "scenes/knit/Knit.h"
 #include "state/GameData.h"
 #include "state/SoundLists.h"
@@ -147,16 +148,11 @@ void KnitScene::initGridView() {
     }
     const engine::Size& panel = itemPanel->getContentSize();
     if (!gridView) {
-        gridView = widgets::GridView::create({panel.width, panel.height - kGridShortening});
-        gridView->setAnchorPoint({0.5f, 0.5f});
-        gridView->setPosition(panel.width * 0.5f + kGridShift, panel.height / 2);
-        itemPanel->addChild(gridView);
-        gridView->setDirection(widgets::GridView::VERTICAL, 1);
-        gridView->setVSpace(kGridSpacing);
         engine::WeakPtr<KnitScene> self(this);
-        gridView->setOnItemClick([self](widgets::GridView* grid, long index) {
-            if (KnitScene* scene = self.get()) scene->itemClick(grid, index);
-        });
+        gridView = makeItemColumn(itemPanel, {panel.width, panel.height - kGridShortening}, {kGridShift, 0},
+                                  kGridSpacing, [self](widgets::GridView* grid, long index) {
+                                      if (KnitScene* scene = self.get()) scene->itemClick(grid, index);
+                                  });
     }
     if (!adapter) {
         adapter = widgets::IAPAdapterM::createM(gridView, kChosenFrame);
@@ -310,10 +306,7 @@ void KnitScene::changeGridData(const std::string& type) {
         engine::assertFailed(kNoAdapter);
         return;
     }
-    std::vector<engine::Node*> nodes;
-    for (const auto& icon : icons) nodes.push_back(icon.get());
-    adapter->setData(nodes, type);
-    adapter->defaultChoose();
+    showItems(adapter.get(), icons, type);
     adapter->refresh();
 }
 

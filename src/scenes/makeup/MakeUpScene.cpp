@@ -27,6 +27,7 @@
 #include "navigation/UIButtonLayer.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/analytics/Analytics.h"
+#include "scenes/common/ItemGrid.h"
 #include "scenes/makeup/CafeEnding.h"
 #include "scribble/ScribbleSpineNode.h"
 #include "scribble/SpineUtils.h"
@@ -224,13 +225,9 @@ void MakeUpScene::initGridAndAdapter() {
     engine::Node* box = root ? root->getChildByName(kItemBox) : nullptr;
     if (!gridView_ && box) {
         engine::Size size = box->getContentSize();
-        gridView_ = widgets::GridView::create({size.width - 20, size.height - 40});
-        gridView_->setAnchorPoint({0.5f, 0.5f});
-        gridView_->setPosition({size.width / 2 + 50, size.height / 2 + 5});
-        box->addChild(gridView_.get(), 0, kGridTag);
-        gridView_->setDirection(widgets::GridView::VERTICAL, 1);
-        gridView_->setVSpace(10);
-        gridView_->setOnItemClick([this](widgets::GridView* grid, long index) { itemClick(grid, index); });
+        gridView_ = makeItemColumn(box, {size.width - 20, size.height - 40}, {50, 5}, 10,
+                                   [this](widgets::GridView* grid, long index) { itemClick(grid, index); });
+        gridView_->setTag(kGridTag);
     }
     if (!gridView_) {
         ENGINE_ERROR("no item box %s in %s", kItemBox, kLayout);

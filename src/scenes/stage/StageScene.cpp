@@ -33,6 +33,7 @@
 #include "platform/ads/AdsManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/system/QUVInternalLibManager.h"
+#include "scenes/common/ItemGrid.h"
 #include "scribble/SpineUtils.h"
 #include "state/GameData.h"
 #include "state/SoundLists.h"
@@ -441,13 +442,8 @@ void StageScene::initGridAndAdapter() {
     engine::Node* host = root ? root->getChildByName(kItemHost) : nullptr;
     if (!gridView_ && host) {
         engine::Size size = host->getContentSize();
-        gridView_ = widgets::GridView::create({size.width, size.height - kGridMarginY});
-        gridView_->setAnchorPoint({0.5f, 0.5f});
-        gridView_->setPosition({size.width * 0.5f + kGridShiftX, size.height / 2});
-        host->addChild(gridView_.get());
-        gridView_->setDirection(widgets::GridView::VERTICAL, 1);
-        gridView_->setVSpace(10);
-        gridView_->setOnItemClick([this](widgets::GridView* grid, long index) { itemClick(grid, index); });
+        gridView_ = makeItemColumn(host, {size.width, size.height - kGridMarginY}, {kGridShiftX, 0}, 10,
+                                   [this](widgets::GridView* grid, long index) { itemClick(grid, index); });
     }
     if (!gridView_) {
         ENGINE_ERROR("no item host %s in %s", kItemHost, kLayout);
