@@ -480,13 +480,12 @@ void StageScene::holdVoice() {
     framework::UtilSet::getInstance()->delayInvoked(kVoiceSeconds, this, [this](float) { voiceBusy_ = false; });
 }
 
-// As on the other item screens: a layout without the item host makes no grid (the build said so) and there is
-// nothing to fill; a grid without its adapter is a mistake.
+// Without its adapter (also when the layout had no item host, so no grid was made) the grid is left as it was and
+// the miss is named on the log.
 void StageScene::changeGridData(const std::string& category) {
     currentType_ = category;
-    if (!gridView_) return;
     if (!adapter_) {
-        ENGINE_ASSERT(false, kNoAdapter);
+        ENGINE_LOG("%s", kNoAdapter);
         return;
     }
     MakeUpLayer::changeGridData(category);

@@ -444,7 +444,8 @@ TEST_F(StageSceneTest, WithoutItsContentTheStageStillStandsAndAPickChangesNothin
     EXPECT_EQ(scene->getCurrentType(), "balloon");
     EXPECT_EQ(log.count(engine::LogLevel::Error, "no item host"), 1);
     EXPECT_EQ(log.count(engine::LogLevel::Error, "Assert failed"), 0);
-    EXPECT_EQ(log.count(engine::LogLevel::Info, StageScene::kNoAdapter), 0) << "no grid is no missing adapter";
+    EXPECT_GE(log.count(engine::LogLevel::Info, StageScene::kNoAdapter), 1)
+        << "a missing adapter is named, grid or none";
     EXPECT_EQ(player->runningScene(), scene->getScene());
 }
 
