@@ -72,9 +72,11 @@ int DesktopProgram::run(const std::vector<std::string>& args) {
         return 0;
     }
     engine::Log::setVerbose(options_.verbose);
-    if (!findContent() || !startJava() || !startVideo()) return kFailure;
-    int status = play();
-    shutDown();
+    if (!findContent() || !startJava()) return kFailure;
+    bool video = startVideo();
+    int status = video ? play() : kFailure;
+    platform::JavaVmHost::finishStart();  // a VM is never left half made under the process's exit
+    if (video) shutDown();
     return status;
 }
 
@@ -93,11 +95,12 @@ bool DesktopProgram::findContent() {
 }
 
 // The game's services (ads, the album, the more-games page) live in its Java part, in a VM inside this process.
+// The VM is made while the window opens and the splash is built; the first question to the Java part waits for it.
 bool DesktopProgram::startJava() {
     platform::JavaVmSettings settings;
     settings.contentFolder = contentFolder_;
     if (!options_.dataDir.empty()) settings.dataFolder = DesktopPaths::absolute(options_.dataDir);
-    std::string error = platform::JavaVmHost::start(settings);
+    std::string error = platform::JavaVmHost::startInBackground(settings);
     if (!error.empty()) complain(error);
     return error.empty();
 }
@@ -152,7 +155,15 @@ int DesktopProgram::play() {
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(view);
     int status = 0;
-    if (app->applicationDidFinishLaunching()) {
+    bool launched = app->applicationDidFinishLaunching();
+    if (std::string error = platform::JavaVmHost::finishStart(); !error.empty()) {
+        complain(error);
+        status = kFailure;
+    } else if (launched) {
+        // The window was named while the VM may have held the process's locale, in which X gives the name an
+        // encoding that nothing reads; it is named again in the game's own.
+        std::string title = SDL_GetWindowTitle(view->getWindow());
+        SDL_SetWindowTitle(view->getWindow(), title.c_str());
         DesktopLoop(*view).run();
     } else {
         complain("the game could not start");

@@ -4,6 +4,7 @@
 
 #include "platform/jni/AndroidLog.h"
 #include "platform/jni/JavaEnvHelper.h"
+#include "platform/jni/JavaVmHost.h"
 
 namespace platform {
 
@@ -18,6 +19,16 @@ void JavaBinding::unbind() {
     class_ = nullptr;
     object_ = nullptr;
     std::fill(ids_.begin(), ids_.end(), nullptr);
+}
+
+bool JavaBinding::isBound() const {
+    JavaVmHost::finishStart();
+    return object_ != nullptr;
+}
+
+bool JavaBinding::has(std::size_t method) const {
+    JavaVmHost::finishStart();
+    return method < ids_.size() && ids_[method];
 }
 
 bool JavaBinding::bind(JNIEnv* env, jobject object, const JavaBindingMessages& messages) {

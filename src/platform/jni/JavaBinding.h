@@ -44,8 +44,9 @@ public:
     // Lets go of the object and its class.
     void unbind();
 
-    bool isBound() const { return object_ != nullptr; }
-    bool has(std::size_t method) const { return method < ids_.size() && ids_[method]; }
+    // Both wait for a start of the Java part under way, in which the object may yet register.
+    bool isBound() const;
+    bool has(std::size_t method) const;
     jobject object() const { return object_; }
     jclass javaClass() const { return class_; }
     jmethodID id(std::size_t method) const { return method < ids_.size() ? ids_[method] : nullptr; }

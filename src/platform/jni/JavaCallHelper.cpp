@@ -5,6 +5,7 @@
 #include "platform/jni/AndroidLog.h"
 #include "platform/jni/JavaCall.h"
 #include "platform/jni/JavaEnvHelper.h"
+#include "platform/jni/JavaVmHost.h"
 
 namespace platform {
 
@@ -110,6 +111,7 @@ void JavaCallHelper::callBack(int, jobjectArray array) {
 
 JNIEnv* JavaCallHelper::getJNIEnv() {
     // Before the bridge object registers, the VM cached when the library was loaded serves as well.
+    JavaVmHost::finishStart();
     return JavaEnvHelper::attachThread(stJavaVM ? stJavaVM : JavaEnvHelper::stJavaVM);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/jni/AndroidLog.h"
 #include "platform/jni/JavaCall.h"
+#include "platform/jni/JavaVmHost.h"
 
 namespace platform {
 
@@ -28,6 +29,7 @@ void JavaEnvHelper::init(JNIEnv* env) {
 }
 
 JNIEnv* JavaEnvHelper::getJNIEnv() {
+    JavaVmHost::finishStart();
     return attachThread(stJavaVM);
 }
 

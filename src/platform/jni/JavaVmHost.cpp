@@ -2,12 +2,16 @@
 
 #include <dlfcn.h>
 #include <jni.h>
+#include <locale.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "platform/jni/JavaCall.h"
 #include "platform/jni/JavaEnvHelper.h"
@@ -22,7 +26,25 @@ struct HostState {
     jclass bootClass = nullptr;
     jmethodID pump = nullptr;
     std::function<void(const std::string&)> onVmOutput;
+
+    // A start under way: `maker` makes the VM while the engine goes on, and whoever waits first joins it and brings
+    // the Java part up. `made`, `madeBootClass` and `makeError` are the maker's, read once it is joined.
+    std::mutex startMutex;
+    std::thread maker;
+    std::atomic<bool> starting{false};
+    JavaVM* made = nullptr;
+    jclass madeBootClass = nullptr;
+    std::string makeError;
+    std::string bootClassName;
+    std::string startError;
+    // The process's locale before the start, and the copy of it that the starting thread keeps meanwhile.
+    std::string locale;
+    locale_t pinned = nullptr;
+    std::thread::id starter;
 };
+
+// True on the thread that brings the Java part up, whose own trips into Java must not wait for themselves.
+thread_local bool bringingUp = false;
 
 HostState& state() {
     static auto* s = new HostState();  // the VM outlives every static of ours, so its state must too
@@ -107,7 +129,9 @@ std::vector<std::string> vmOptions(const JavaVmSettings& settings, const std::st
     return options;
 }
 
-std::string createVm(const JavaVmSettings& settings, const std::string& classPath) {
+// Runs on the maker thread. Loading the boot class (its jar opened, the class read and made ready) runs no code of
+// the game's, so the maker does that too, then leaves the VM: the Java part comes up on the thread that waits.
+std::string createVm(const JavaVmSettings& settings, const std::string& classPath, JavaVM*& vm, jclass& bootClass) {
     std::string error;
     CreateJavaVm create = loadJvm(error);
     if (!create) return error;
@@ -124,28 +148,31 @@ std::string createVm(const JavaVmSettings& settings, const std::string& classPat
     args.ignoreUnrecognized = JNI_FALSE;
 
     JNIEnv* env = nullptr;
-    // The VM sets the process's locale from the environment and leaves it so; the game reads and writes numbers
-    // and window titles in the C locale, so that is put back.
-    std::string locale = std::setlocale(LC_ALL, nullptr);
-    jint created = create(&state().vm, reinterpret_cast<void**>(&env), &args);
-    std::setlocale(LC_ALL, locale.c_str());
-    if (created != JNI_OK || !env) {
-        state().vm = nullptr;
+    if (create(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK || !env) {
+        vm = nullptr;
         return "the Java VM did not start";
     }
-    JavaEnvHelper::stJavaVM = state().vm;
+    // A boot class that cannot be had is looked for again, and named, by the Java part's start.
+    jclass found = env->FindClass(settings.bootClass.c_str());
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+    } else if (found) {
+        bootClass = static_cast<jclass>(env->NewGlobalRef(found));
+        env->DeleteLocalRef(found);
+    }
+    vm->DetachCurrentThread();
     return "";
 }
 
-std::string startJavaPart(const std::string& bootClass) {
+std::string startJavaPart(const std::string& bootClass, jclass loaded) {
     JavaCall trip("starting the Java part");
-    jclass found = trip.findClass(bootClass.c_str());
+    jclass found = loaded ? loaded : trip.findClass(bootClass.c_str());
     jmethodID start = trip.staticMethodId(found, "start", "()V");
     jmethodID pump = trip.staticMethodId(found, "pump", "()V");
     if (!start || !pump) return "the Java part has no " + bootClass + " with start() and pump()";
     trip.env()->CallStaticVoidMethod(found, start);
     if (trip.threw()) return "the Java part failed to start: " + JavaCall::lastException();
-    state().bootClass = static_cast<jclass>(trip.env()->NewGlobalRef(found));
+    state().bootClass = loaded ? loaded : static_cast<jclass>(trip.env()->NewGlobalRef(found));
     state().pump = pump;
     return "";
 }
@@ -153,18 +180,68 @@ std::string startJavaPart(const std::string& bootClass) {
 
 std::string JavaVmHost::start(const JavaVmSettings& settings) {
     if (isRunning()) return "";
+    if (auto error = startInBackground(settings); !error.empty()) return error;
+    return finishStart();
+}
+
+std::string JavaVmHost::startInBackground(const JavaVmSettings& settings) {
+    HostState& s = state();
+    std::lock_guard lock(s.startMutex);
+    if (s.vm || s.maker.joinable()) return "";
     std::string classPath = settings.classPath.empty() ? defaultClassPath() : settings.classPath;
     if (auto jar = missingJar(classPath); !jar.empty()) return "the game's Java part is missing: " + jar;
-    state().onVmOutput = settings.onVmOutput;
-    if (auto error = createVm(settings, classPath); !error.empty()) return error;
-    return startJavaPart(settings.bootClass);
+    s.onVmOutput = settings.onVmOutput;
+    s.bootClassName = settings.bootClass;
+    // The VM sets the process's locale from the environment and leaves it so; the game reads and writes numbers
+    // and window titles in the C locale. This thread reads on in a copy of the locale it had, and the process's is
+    // put back once the VM is made.
+    s.locale = std::setlocale(LC_ALL, nullptr);
+    s.pinned = ::newlocale(LC_ALL_MASK, s.locale.c_str(), nullptr);
+    if (s.pinned) ::uselocale(s.pinned);
+    s.starter = std::this_thread::get_id();
+    s.made = nullptr;
+    s.madeBootClass = nullptr;
+    s.maker = std::thread([settings, classPath] {
+        HostState& maker = state();
+        maker.makeError = createVm(settings, classPath, maker.made, maker.madeBootClass);
+    });
+    s.starting.store(true, std::memory_order_release);
+    return "";
+}
+
+std::string JavaVmHost::finishStart() {
+    HostState& s = state();
+    if (bringingUp) return "";
+    if (!s.starting.load(std::memory_order_acquire)) return s.startError;
+    std::lock_guard lock(s.startMutex);
+    if (!s.maker.joinable()) return s.startError;  // another thread finished it meanwhile
+    s.maker.join();
+    std::setlocale(LC_ALL, s.locale.c_str());
+    if (s.pinned && s.starter == std::this_thread::get_id()) {
+        ::uselocale(LC_GLOBAL_LOCALE);
+        ::freelocale(s.pinned);
+        s.pinned = nullptr;
+    }
+    std::string error = s.makeError;
+    if (error.empty()) {
+        s.vm = s.made;
+        JavaEnvHelper::stJavaVM = s.vm;
+        bringingUp = true;
+        error = startJavaPart(s.bootClassName, s.madeBootClass);
+        bringingUp = false;
+    }
+    s.startError = error;
+    s.starting.store(false, std::memory_order_release);
+    return error;
 }
 
 bool JavaVmHost::isRunning() {
+    finishStart();
     return state().vm != nullptr;
 }
 
 void JavaVmHost::pumpNotices() {
+    finishStart();
     if (!state().bootClass) return;
     JavaCall trip("delivering notices");
     trip.callVoidStatic(state().bootClass, state().pump);

@@ -26,6 +26,15 @@ class JavaVmHost {
 public:
     // Starts the VM and the Java part: "" when both run, otherwise a message that says what is missing.
     static std::string start(const JavaVmSettings& settings);
+    // Makes the VM on a thread of its own and returns at once: "" when it is under way, otherwise a message that
+    // says what is missing. The Java part comes up on the first thread that waits for the start: finishStart(),
+    // or any trip into Java or question to a Java service, so that none is asked before it is there. Meanwhile the
+    // calling thread keeps the locale it had, whatever the VM makes the process's.
+    static std::string startInBackground(const JavaVmSettings& settings);
+    // Waits for a start under way and brings the Java part up; "" when both run, otherwise what went wrong. Once
+    // started, it answers at once.
+    static std::string finishStart();
+    // Waits for a start under way.
     static bool isRunning();
     // Delivers the Java part's notices on the engine thread; the frame loop calls it once a frame.
     static void pumpNotices();

@@ -1,14 +1,23 @@
 #include "DesktopEnvironment.h"
 
+#include <langinfo.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <clocale>
 #include <fstream>
+#include <thread>
 
 #include "JavaTestVm.h"
+#include "platform/system/QUVInternalLibManager.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+constexpr int kPatienceMs = 10000;
+
+StartSeen seen;
+
 fs::path root() {
     static const fs::path path = fs::temp_directory_path() / ("makeover-desktop-java-" + std::to_string(::getpid()));
     return path;
@@ -32,11 +41,20 @@ public:
         write(DesktopFolders::content() / "content" / "nail" / "icons" / "3.png");
         write(DesktopFolders::content() / "content" / "nail" / "icons" / "inner" / "4.png");
 
+        // A player's locale, which the VM makes the process's while it is made.
+        ::setenv("LC_ALL", "C.UTF-8", 1);
         platform::JavaVmSettings settings;
         settings.classPath = MAKEOVER_DESKTOP_JAR;
         settings.contentFolder = DesktopFolders::content().string();
         settings.dataFolder = DesktopFolders::data().string();
-        JavaTestVm::start(settings);
+        JavaTestVm::start(settings, true);
+        auto processLocale = [] { return std::string(std::setlocale(LC_ALL, nullptr)); };
+        for (int waited = 0; waited < kPatienceMs && processLocale() == "C"; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        seen.processLocale = processLocale();
+        seen.threadCodeset = ::nl_langinfo(CODESET);
+        seen.firstAnswer = platform::QUVInternalLibManager::getInstance()->listAssetFiles("content/nail/icons");
     }
     void TearDown() override { fs::remove_all(root()); }
 };
@@ -52,4 +70,8 @@ const fs::path& DesktopFolders::content() {
 const fs::path& DesktopFolders::data() {
     static const fs::path path = root() / "data";
     return path;
+}
+
+const StartSeen& startSeen() {
+    return seen;
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <clocale>
 #include <filesystem>
 
 #include "DesktopEnvironment.h"
@@ -67,6 +68,16 @@ public:
     void networkIsReady() override { ready = true; }
     bool ready = false;
 };
+
+// The desktop program makes its VM while its window opens and the splash is built: meanwhile the engine thread
+// reads numbers in its own locale, and its first question to the Java part waits for the part to be up.
+TEST(DesktopStartTest, WhileTheVmIsMadeTheEngineKeepsItsLocaleAndItsQuestionsWait) {
+    const StartSeen& seen = startSeen();
+    EXPECT_EQ(seen.processLocale, "C.UTF-8");
+    EXPECT_EQ(seen.threadCodeset, "ANSI_X3.4-1968");
+    EXPECT_EQ(seen.firstAnswer, 3);
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+}
 
 TEST_F(DesktopJavaPartTest, TheNetworkIsReadyWithoutOne) {
     Splash splash;

@@ -27,13 +27,14 @@ std::vector<std::string> logTexts(const support::LogCapture& log) {
     return texts;
 }
 
-void JavaTestVm::start(platform::JavaVmSettings settings) {
+void JavaTestVm::start(platform::JavaVmSettings settings, bool inBackground) {
     settings.options.push_back("-Xcheck:jni");
     settings.onVmOutput = [](const std::string& text) {
         std::lock_guard lock(outputMutex);
         vmOutput += text;
     };
-    std::string error = platform::JavaVmHost::start(settings);
+    using platform::JavaVmHost;
+    std::string error = inBackground ? JavaVmHost::startInBackground(settings) : JavaVmHost::start(settings);
     ASSERT_EQ(error, "");
 }
 

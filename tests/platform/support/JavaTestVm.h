@@ -12,8 +12,9 @@
 // test that causes one fails.
 class JavaTestVm {
 public:
-    // Adds -Xcheck:jni and catches the VM's own output.
-    static void start(platform::JavaVmSettings settings);
+    // Adds -Xcheck:jni and catches the VM's own output. In the background the VM is made on a thread of its own
+    // and the caller goes on.
+    static void start(platform::JavaVmSettings settings, bool inBackground = false);
     static std::string output();
     static std::size_t outputSize();
 };

@@ -33,14 +33,16 @@ public:
     // A design point on her forehead, where any tool may be rubbed.
     static constexpr engine::Vec2 kForehead{250, 560};
 
-    // The shipped pack's grid icons come through the Java part, as on a device.
-    static void startTheJavaPart() {
+    // The shipped pack's grid icons come through the Java part, as on a device. In the background the VM is made
+    // while the caller goes on, as the desktop program makes it while its window opens.
+    static void startTheJavaPart(bool inBackground = false) {
         if (platform::JavaVmHost::isRunning()) return;
         static support::TempFolder javaData;  // the Java part outlives every test of the program
         platform::JavaVmSettings settings;
         settings.contentFolder = support::Player::builtPack();
         settings.dataFolder = javaData.path();
-        ASSERT_EQ(platform::JavaVmHost::start(settings), "");
+        using platform::JavaVmHost;
+        ASSERT_EQ(inBackground ? JavaVmHost::startInBackground(settings) : JavaVmHost::start(settings), "");
     }
 
     // The narration card holds every touch until it is closed, or until it closes itself.

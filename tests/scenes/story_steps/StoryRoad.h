@@ -64,6 +64,7 @@ public:
         options.application = [this] { return launchTheGame(); };
         player = std::make_unique<support::Player>(options);
         fingers = std::make_unique<widgets_test::Fingers>(*player);
+        ASSERT_EQ(platform::JavaVmHost::finishStart(), "");
     }
 
     // Tears the game down, and the state it leaves behind it.
@@ -289,7 +290,7 @@ private:
     // The game from its first launch, in a fresh data folder, with the real desktop Java part; every load that finds
     // nothing in the pack is written down.
     std::unique_ptr<engine::Application> launchTheGame() {
-        MakeUpPlay::startTheJavaPart();
+        MakeUpPlay::startTheJavaPart(true);
         engine::FileUtils::getInstance()->setMissObserver([this](const std::string& name) { misses.push_back(name); });
         return support::launchTheGameAfresh();
     }

@@ -10,7 +10,8 @@ public final class Overlay {
     public static final int RATING = 3;
     public static final int MORE_GAMES = 4;
 
-    private static Runnable moreGamesClosed = () -> {};
+    // What closing the more-games page does, once its service has said so.
+    private static Runnable moreGamesClosed;
 
     private Overlay() {}
 
@@ -24,7 +25,7 @@ public final class Overlay {
 
     /** Called by the game when the player closes an overlay. */
     public static void closed(int kind) {
-        if (kind == MORE_GAMES) moreGamesClosed.run();
+        if (kind == MORE_GAMES && moreGamesClosed != null) moreGamesClosed.run();
     }
 
     private static native void nativeShow(int kind, String text, String[] pictures);

@@ -22,11 +22,15 @@ public class MoreGamesJni {
     public MoreGamesJni() {
         nativeInit();
         // On a phone leaving the page sends the game to the background and back, and the page reports itself as a
-        // banner that closed: the game clears its more-games state on that notice alone.
-        Overlay.onMoreGamesClosed(() -> {
-            Notices.post(Lifecycle::nativeEnterBackground);
-            Notices.post(Lifecycle::nativeEnterForeground);
-            Notices.post(() -> DesktopPlatform.banner().collapsed());
+        // banner that closed: the game clears its more-games state on that notice alone. A class rather than a
+        // lambda: the VM's first lambda costs a bootstrap that the launch would wait for.
+        Overlay.onMoreGamesClosed(new Runnable() {
+            @Override
+            public void run() {
+                Notices.post(Lifecycle::nativeEnterBackground);
+                Notices.post(Lifecycle::nativeEnterForeground);
+                Notices.post(() -> DesktopPlatform.banner().collapsed());
+            }
         });
     }
 
