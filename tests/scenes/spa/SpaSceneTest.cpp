@@ -113,6 +113,19 @@ TEST_F(SpaSceneTest, TurningThePageTakesTheFoamAwayAndOpensHerEyes) {
     EXPECT_EQ(alpha("close_eye"), 0.0f);
 }
 
+// The guide sends every tool onto her face, the shampoo first: across her cheeks it has to lather too.
+TEST_F(SpaSceneTest, TheShampooLathersAcrossHerCheeks) {
+    waitForTheTray();
+    engine::Rect face = slotRect("washing_position2");
+    std::vector<engine::Vec2> cheeks;
+    for (int i = 0; i <= 10; ++i)
+        cheeks.push_back({face.getMinX() + face.size.width * (0.2f + 0.06f * i), face.getMidY()});
+    stroke(1, 1, cheeks);
+    auto* foam = dynamic_cast<tools::MySpineLogic_Pop*>(tool(1, 1)->getLogic());
+    ASSERT_TRUE(foam);
+    EXPECT_GE(foam->getBubbles().size(), 8u);
+}
+
 TEST_F(SpaSceneTest, ClosingTheFruitGameLeavesTheBrushCoveredAndTheNextTapOpensAnother) {
     waitForTheTray();
     GameLayer* game = openMiniGame();
