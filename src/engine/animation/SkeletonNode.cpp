@@ -165,6 +165,7 @@ void SkeletonNode::drawRegion(Renderer& renderer, const AffineTransform& transfo
     Texture2D* texture = textureOf(region.getRegion());
     Color4B color = vertexColor(slot, region.color);
     if (!texture || color.a == 0) return;
+    if (renderer.drawsNothing(*texture, getGLProgramState(), slot.getData().blendFunc())) return;
     const QuadCorners& uvs = region.getUVs();
     Quad2D quad{{corners.topLeft, color, uvs.topLeft},
                 {corners.bottomLeft, color, uvs.bottomLeft},
@@ -181,6 +182,7 @@ void SkeletonNode::drawMesh(Renderer& renderer, const AffineTransform& transform
     const std::vector<Vec2>& uvs = mesh.getUVs();
     // A mesh the game changed without updating its texture coordinates draws nothing.
     if (!texture || color.a == 0 || mesh.triangles.empty() || uvs.size() != mesh.getVertexCount()) return;
+    if (renderer.drawsNothing(*texture, getGLProgramState(), slot.getData().blendFunc())) return;
     mesh.computeWorldVertices(*skeleton_, slot, worldScratch_);
     if (worldScratch_.size() != uvs.size()) return;
     vertexScratch_.resize(uvs.size());
