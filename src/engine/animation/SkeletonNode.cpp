@@ -160,8 +160,9 @@ void SkeletonNode::drawSlot(Renderer& renderer, const AffineTransform& transform
 
 void SkeletonNode::drawRegion(Renderer& renderer, const AffineTransform& transform, Slot& slot,
                               const RegionAttachment& region) {
+    // Scenes place things by the whole picture of a slot, whatever the atlas trimmed off it.
+    slot.setCorners(region.computeWorldPicture(slot.getBone()).movedBy(getPosition()));
     QuadCorners corners = region.computeWorldVertices(slot.getBone());
-    slot.setCorners(corners.movedBy(getPosition()));
     Texture2D* texture = textureOf(region.getRegion());
     Color4B color = vertexColor(slot, region.color);
     if (!texture || color.a == 0) return;
