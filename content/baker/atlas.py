@@ -10,6 +10,9 @@ from schema import Invalid
 from tools import BakeError
 
 PADDING = 2
+# Clear pixels kept around what a trimmed region shows, so that linear sampling at its edges reads what it read
+# before the trim.
+TRIM_MARGIN = 1
 # Pages no wider than 1024 and just taller than the tallest region: a model comes in several pages, which a scene
 # decodes side by side.
 MAX_PAGE = (1024, 1248)
@@ -58,12 +61,15 @@ def page_file(atlas_out, index):
     return f"{stem}.png" if index == 0 else f"{stem}{index + 1}.png"
 
 
-def _page_svg(size, places, rendered):
+def _page_svg(size, places, rendered, kept):
     images = []
     for name, (x, y) in sorted(places.items()):
         png, (w, h) = rendered[name]
+        left, top, kw, kh = kept[name]
         data = base64.b64encode(png).decode("ascii")
-        images.append(f'<image x="{x}" y="{y}" width="{w}" height="{h}" xlink:href="data:image/png;base64,{data}"/>')
+        image = f'<image width="{w}" height="{h}" xlink:href="data:image/png;base64,{data}"/>'
+        # The kept rectangle of the picture, cut out by a viewport of its own.
+        images.append(f'<svg x="{x}" y="{y}" width="{kw}" height="{kh}" viewBox="{left} {top} {kw} {kh}">{image}</svg>')
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
         f'width="{size[0]}" height="{size[1]}">' + "".join(images) + "</svg>"
@@ -82,28 +88,68 @@ def _render_regions(plan, work, colors):
 def make(plan, work, colors):
     """Bakes the pages, the atlas and, when the entry has one, the skeleton."""
     source = plan["shown"]
+    skeleton = None
+    if "skeleton" in plan:
+        skeleton = sources.load_json(plan["skeleton"]["from"], plan["skeleton"]["shown"], colors)
     rendered = _render_regions(plan, work, colors)
+    whole = _meshed_regions(skeleton)
+    kept = {name: _kept(png, size, source, name in whole) for name, (png, size) in rendered.items()}
     try:
-        pages = pack({name: size for name, (_, size) in rendered.items()})
+        pages = pack({name: (w, h) for name, (_, _, w, h) in kept.items()})
     except ValueError as e:
         raise BakeError(source, str(e))
     doc = {"format": "atlas", "version": 1, "pages": []}
     for index, (size, places) in enumerate(pages):
         name = page_file(plan["out"], index)
-        text = _page_svg(size, places, rendered)
+        text = _page_svg(size, places, rendered, kept)
         png = pictures.rasterise(text, work.scratch(f"page-{index}.svg"), source)
         work.write(page_out(plan["out"], index), pictures.strip_png(png, source))
-        regions = [{"name": n, "xy": list(xy), "size": list(rendered[n][1])} for n, xy in sorted(places.items())]
+        regions = [_region_entry(n, xy, rendered[n][1], kept[n]) for n, xy in sorted(places.items())]
         doc["pages"].append({"file": name, "size": list(size), "filter": "linear", "wrap": "clamp", "regions": regions})
     regions = formats.atlas(doc)
     work.write(plan["out"], sources.dump(doc))
-    if "skeleton" in plan:
-        _skeleton(plan, work, colors, regions)
+    if skeleton is not None:
+        _skeleton(plan, work, skeleton, regions)
 
 
-def _skeleton(plan, work, colors, regions):
+def _region_entry(name, xy, size, kept):
+    left, top, w, h = kept
+    entry = {"name": name, "xy": list(xy), "size": [w, h]}
+    if [w, h] != list(size):
+        entry["orig"], entry["offset"] = list(size), [left, top]
+    return entry
+
+
+def _kept(png, size, source, whole):
+    """The rectangle of a picture that a region keeps, (left, top, width, height): its pixels that are not fully
+    transparent and a clear margin around them, so that the quad drawn covers only those. A picture with nothing
+    to show keeps one clear pixel; one that a mesh shows is kept whole, since a mesh's coordinates may reach into
+    any part of it."""
+    w, h = size
+    if whole:
+        return 0, 0, w, h
+    box = pictures.alpha_box(png, source)
+    if box is None:
+        return 0, 0, 1, 1
+    x0, y0, x1, y1 = box
+    x0, y0 = max(0, x0 - TRIM_MARGIN), max(0, y0 - TRIM_MARGIN)
+    x1, y1 = min(w, x1 + TRIM_MARGIN), min(h, y1 + TRIM_MARGIN)
+    return x0, y0, x1 - x0, y1 - y0
+
+
+def _meshed_regions(doc):
+    names = set()
+    skins = doc.get("skins") if isinstance(doc, dict) else None
+    for by_slot in skins.values() if isinstance(skins, dict) else []:
+        for attachments in by_slot.values() if isinstance(by_slot, dict) else []:
+            for name, a in attachments.items() if isinstance(attachments, dict) else []:
+                if isinstance(a, dict) and a.get("kind") in ("mesh", "weightedMesh"):
+                    names.add(a.get("region", name))
+    return names
+
+
+def _skeleton(plan, work, doc, regions):
     shown = plan["skeleton"]["shown"]
-    doc = sources.load_json(plan["skeleton"]["from"], shown, colors)
     _fill_region_sizes(doc, regions)
     try:
         formats.skeleton(doc, regions)

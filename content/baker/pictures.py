@@ -32,6 +32,35 @@ def strip_png(data, source):
     return b"".join(kept)
 
 
+def alpha_box(png, source):
+    """The smallest rectangle (x0, y0, x1, y1), ends excluded, holding every pixel of a PNG whose alpha is not 0;
+    None when there is none."""
+    pgm = run(["pngtopnm", "-alpha"], source, stdin=png)
+    fields, at = [], 0
+    while len(fields) < 4:  # P5, width, height, maxval, each after white space and comments
+        while pgm[at : at + 1].isspace():
+            at += 1
+        if pgm[at : at + 1] == b"#":
+            at = pgm.index(b"\n", at)
+            continue
+        end = at
+        while not pgm[end : end + 1].isspace():
+            end += 1
+        fields.append(pgm[at:end])
+        at = end
+    if fields[0] != b"P5" or int(fields[3]) > 255:
+        raise BakeError(source, "the alpha of a picture did not read back")
+    width, height = int(fields[1]), int(fields[2])
+    alpha = pgm[at + 1 : at + 1 + width * height]
+    rows = [alpha[y * width : (y + 1) * width] for y in range(height)]
+    shown = [y for y, row in enumerate(rows) if row.count(0) != width]
+    if not shown:
+        return None
+    left = min(width - len(rows[y].lstrip(b"\0")) for y in shown)
+    right = max(len(rows[y].rstrip(b"\0")) for y in shown)
+    return left, shown[0], right, shown[-1] + 1
+
+
 def to_jpeg(png, source, quality):
     pixmap = run(["pngtopnm", "-mix", "-background", "#ffffff"], source, stdin=png)
     return run(["pnmtojpeg", f"--quality={quality}", "--optimize"], source, stdin=pixmap)

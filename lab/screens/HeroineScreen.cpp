@@ -7,8 +7,6 @@
 #include "Backdrop.h"
 #include "ScreenRegistry.h"
 #include "Steps.h"
-#include "engine/animation/AtlasPage.h"
-#include "engine/animation/AtlasRegion.h"
 #include "engine/animation/RegionAttachment.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonNode.h"
@@ -19,6 +17,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/helpers/CMVisibleRect.h"
+#include "scribble/SpineUtils.h"
 #include "support/Player.h"
 
 namespace lab {
@@ -102,12 +101,8 @@ Step putOnMakeUp() {
             ENGINE_ERROR("no make-up quad on the heroine, or no close-up to paint");
             return;
         }
-        engine::AtlasRegion* region = attachment->getRegion();
-        region->page = engine::AtlasPage::create("made-up");
-        region->page->texture = picture->getTexture();
-        region->page->width = region->page->height = kMakeUpPicture;
-        // Render textures are bottom-up: the picture's top row is at v = 1.
-        attachment->setUVs(0, 1, 1, 0, false);
+        // Render textures are bottom-up: the slot takes the picture's top row from v = 1.
+        scribble::SpineUtils::changeDisplayByRendertextrure(heroine, kMakeUpQuad, picture->getTexture());
         player.step();
     };
 }

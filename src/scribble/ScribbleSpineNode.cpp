@@ -117,7 +117,7 @@ void ScribbleSpineNode::update(float) {
 void ScribbleSpineNode::followRegion() {
     auto* region = static_cast<engine::RegionAttachment*>(slot_->getAttachment());
     engine::Vec2 origin = skeletonAnimation_->getPosition();
-    engine::QuadCorners quad = region->computeWorldVertices(slot_->getBone()).movedBy(origin);
+    engine::QuadCorners quad = region->computeWorldPicture(slot_->getBone()).movedBy(origin);
     placeAt((quad.topLeft + quad.bottomRight) * 0.5f);
     setScale(slot_->getBone().getScaleX());
     // The right edge's direction; a quad turned counter-clockwise by a gives -a, our clockwise degrees.

@@ -29,11 +29,13 @@ protected:
 
     // A skeleton at (160, 240) whose "face" slot shows a 32 x 32 region on a bone at (20, 10) turned by
     // `turn` degrees counter-clockwise; "cloth" is a mesh wholly left of and below the origin; "box" is a
-    // bounding box and "empty" shows nothing.
-    engine::SkeletonNode* model(float turn) {
+    // bounding box and "empty" shows nothing. `face` is the face's atlas region.
+    engine::SkeletonNode* model(float turn,
+                                const std::string& face = R"({"name": "face", "xy": [0, 0], "size": [32, 32]})") {
         picture("model.png", 64, 32, [](int, int) { return engine::Color4B{90, 90, 90, 255}; });
         text("model.atlas", R"({"format": "atlas", "version": 1, "pages": [{"file": "model.png", "size": [64, 32],
-            "regions": [{"name": "face", "xy": [0, 0], "size": [32, 32]}, {"name": "cloth", "xy": [32, 0], "size": [32, 32]}]}]})");
+            "regions": [)" + face +
+                                R"(, {"name": "cloth", "xy": [32, 0], "size": [32, 32]}]}]})");
         std::string json = R"({"format": "skeleton", "version": 1,
             "bones": [{"name": "root"}, {"name": "head", "parent": "root", "x": 20, "y": 10, "rotation": )" +
                            std::to_string(turn) + R"(}],
@@ -125,6 +127,25 @@ TEST_F(ScribbleSpineNodeTest, PaintLandsUnderTheFingerOnAMovedAndTurnedSlotAndSh
     EXPECT_COLOUR(at(screen, finger), kRed);
     EXPECT_NE(at(screen, centre + turned({8, -8})), kRed) << "not mirrored top to bottom";
     EXPECT_NE(at(screen, centre + turned({-8, 8})), kRed) << "nor left to right";
+}
+
+TEST_F(ScribbleSpineNodeTest, OnATrimmedRegionTheCanvasSpansAndShowsTheWholePicture) {
+    // The atlas kept only the top-right quarter of the face's picture.
+    engine::SkeletonNode* skeleton =
+        model(0, R"({"name": "face", "xy": [0, 0], "size": [16, 16], "orig": [32, 32], "offset": [16, 0]})");
+    ScribbleSpineNode* node = slotCanvas(skeleton, "face");
+    node->getCanvas()->getSprite()->setVisible(false);
+    node->enable();
+    player().step();
+    Vec2 centre = kSkeletonAt + Vec2{20, 10};
+    EXPECT_NEAR(node->getPositionX(), centre.x, 0.01f);
+    EXPECT_NEAR(node->getPositionY(), centre.y, 0.01f);
+
+    Vec2 finger = centre + Vec2{-8, -8};  // in the quarter the atlas trimmed off
+    player().tap(finger);
+    auto screen = player().readPixels({0, 0, 320, 480});
+    ASSERT_TRUE(screen);
+    EXPECT_COLOUR(at(screen, finger), kRed);
 }
 
 TEST_F(ScribbleSpineNodeTest, AMeshSlotCentresTheCanvasOnItsOwnVertices) {

@@ -3,6 +3,7 @@ import os
 import struct
 import unittest
 
+import pictures
 from tests import fixture
 from tests.fixture import Content
 
@@ -44,6 +45,36 @@ class WholeBakeTest(unittest.TestCase):
         self.assertEqual(regions["small"]["size"], [32, 32])
         skeleton = json.loads(content.read("animation/home/skeleton.json"))
         self.assertEqual(skeleton["skins"]["default"]["body"]["badge"]["size"], [64, 64])
+
+
+class AtlasTrimTest(unittest.TestCase):
+    DOT = """<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">
+<rect x="10" y="5" width="10" height="10" fill="#ff0000"/></svg>
+"""
+    NOTHING = """<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24"></svg>
+"""
+
+    def test_a_region_keeps_its_pixels_and_a_clear_one_around_them_but_a_meshed_one_stays_whole(self):
+        files = {"dot.svg": self.DOT, "nothing.svg": self.NOTHING,
+                 "model.skeleton.json": json.dumps(fixture.skeleton())}
+        recipe = {"atlases": [
+            {"out": "a/one.atlas", "regions": ["dot.svg", "nothing.svg"]},
+            {"out": "b/model.atlas", "skeleton": "model.skeleton.json",
+             "regions": [{"name": "badge", "from": "dot.svg"}]}]}
+        content = Content(self, files, recipe)
+        self.assertEqual(content.bake(), 0, content.err)
+        regions = {r["name"]: r for page in json.loads(content.read("a/one.atlas"))["pages"] for r in page["regions"]}
+        dot, nothing = regions["dot"], regions["nothing"]
+        self.assertEqual((dot["size"], dot["orig"], dot["offset"]), ([12, 12], [40, 30], [9, 4]))
+        self.assertEqual((nothing["size"], nothing["orig"], nothing["offset"]), ([1, 1], [24, 24], [0, 0]))
+        # The kept pixels are the picture's own, where the region says, inside their clear margin.
+        x, y = dot["xy"]
+        self.assertEqual(pictures.alpha_box(content.read("a/one.png"), "page"), (x + 1, y + 1, x + 11, y + 11))
+
+        meshed = json.loads(content.read("b/model.atlas"))["pages"][0]["regions"][0]
+        self.assertEqual((meshed["size"], "orig" in meshed), ([40, 30], False))
+        skeleton = json.loads(content.read("b/model.json"))
+        self.assertEqual(skeleton["skins"]["default"]["body"]["badge"]["size"], [40, 30])
 
 
 class IncrementalTest(unittest.TestCase):

@@ -160,11 +160,13 @@ void SkeletonNode::drawSlot(Renderer& renderer, const AffineTransform& transform
 
 void SkeletonNode::drawRegion(Renderer& renderer, const AffineTransform& transform, Slot& slot,
                               const RegionAttachment& region) {
+    // Scenes place things by the whole picture of a slot, whatever the atlas trimmed off it.
+    slot.setCorners(region.computeWorldPicture(slot.getBone()).movedBy(getPosition()));
     QuadCorners corners = region.computeWorldVertices(slot.getBone());
-    slot.setCorners(corners.movedBy(getPosition()));
     Texture2D* texture = textureOf(region.getRegion());
     Color4B color = vertexColor(slot, region.color);
     if (!texture || color.a == 0) return;
+    if (renderer.drawsNothing(*texture, getGLProgramState(), slot.getData().blendFunc())) return;
     const QuadCorners& uvs = region.getUVs();
     Quad2D quad{{corners.topLeft, color, uvs.topLeft},
                 {corners.bottomLeft, color, uvs.bottomLeft},
@@ -181,6 +183,7 @@ void SkeletonNode::drawMesh(Renderer& renderer, const AffineTransform& transform
     const std::vector<Vec2>& uvs = mesh.getUVs();
     // A mesh the game changed without updating its texture coordinates draws nothing.
     if (!texture || color.a == 0 || mesh.triangles.empty() || uvs.size() != mesh.getVertexCount()) return;
+    if (renderer.drawsNothing(*texture, getGLProgramState(), slot.getData().blendFunc())) return;
     mesh.computeWorldVertices(*skeleton_, slot, worldScratch_);
     if (worldScratch_.size() != uvs.size()) return;
     vertexScratch_.resize(uvs.size());

@@ -21,6 +21,10 @@ struct BlendFunc {
 
     constexpr bool operator==(const BlendFunc&) const = default;
     constexpr bool isDisabled() const { return src == kOne && dst == kZero; }
+    // A source of (0, 0, 0, 0) leaves the target as it was.
+    constexpr bool keepsTargetUnderClear() const {
+        return dst == kOne || dst == kOneMinusSrcAlpha || dst == kOneMinusSrcColor;
+    }
 
     static const BlendFunc DISABLE;
     static const BlendFunc ALPHA_PREMULTIPLIED;

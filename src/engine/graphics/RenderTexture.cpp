@@ -89,6 +89,8 @@ void RenderTexture::begin() {
         return;
     }
     begun_ = true;
+    // Whatever is drawn from here on may leave pixels; only a clear to nothing makes the canvas clear again.
+    texture_->setClear(false);
     renderer().pushRenderTarget(framebuffer_, width_, height_, depthStencil_ != 0);
 }
 
@@ -111,6 +113,7 @@ void RenderTexture::end() {
 void RenderTexture::clear(float r, float g, float b, float a) {
     beginWithClear(r, g, b, a);
     end();
+    texture_->setClear(r == 0 && g == 0 && b == 0 && a == 0 && renderer().isReady());
 }
 
 void RenderTexture::clearStencil(int stencil) {

@@ -14,6 +14,7 @@
 #include "engine/graphics/GLView.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/LinkedProgram.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -114,6 +115,11 @@ void Renderer::addQuad(unsigned texture, GLProgramState* state, const BlendFunc&
                        const AffineTransform& transform, float globalZ) {
     Triangles2D triangles{&quad.topLeft, 4, kQuadIndices, 6};
     addTriangles(texture, state, blend, triangles, transform, globalZ);
+}
+
+bool Renderer::drawsNothing(const Texture2D& texture, GLProgramState* state, const BlendFunc& blend) {
+    if (override_ || !texture.isClear() || !blend.keepsTargetUnderClear()) return false;
+    return !state || state == defaultState();
 }
 
 void Renderer::addCustom(float globalZ, std::function<void()> callback) {

@@ -17,6 +17,7 @@ class GLProgramCache;
 class GLProgramState;
 class GLView;
 class Image;
+class Texture2D;
 
 // Draws what a drawing pass queues. Nodes queue triangles in world points during visit(); commands that share
 // texture, program state and blend are merged into one draw call. Commands with a global z other than 0 go
@@ -54,6 +55,9 @@ public:
                  const AffineTransform& transform, float globalZ);
     // Runs `callback` in drawing order, with everything queued before it already drawn.
     void addCustom(float globalZ, std::function<void()> callback);
+    // True when drawing `texture` this way would change no pixel: a clear texture through the plain program (or
+    // none of the node's own), blended so that a clear pixel keeps what is under it. Not worth queueing.
+    bool drawsNothing(const Texture2D& texture, GLProgramState* state, const BlendFunc& blend);
     // Clips, queued in drawing order; a clipping node puts them and what they clip in a group of its own.
     // A scissor clip is a rectangle in world points; see beginStencilClip() for stencil clips.
     void addScissorBegin(const Rect& worldRect);

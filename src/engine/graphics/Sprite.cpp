@@ -211,6 +211,7 @@ void Sprite::updateColors() {
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) {
     if (!texture_ || vertexRect_.empty()) return;
     if (renderer.isCulled(transform.apply(vertexRect_))) return;
+    if (renderer.drawsNothing(*texture_, getGLProgramState(), blend_)) return;
     updateColors();
     // An opaque picture drawn whole over what is under it needs no blending, which a software GL pays for a pixel.
     bool covers = blend_ == BlendFunc::ALPHA_PREMULTIPLIED && texture_->isOpaque() && getDisplayedOpacity() == 255;

@@ -77,6 +77,7 @@ bool Texture2D::upload(const void* data, PixelFormat format, int pixelsWide, int
     pixelsWide_ = pixelsWide;
     pixelsHigh_ = pixelsHigh;
     format_ = format;
+    clear_ = false;
     hasMipmaps_ = false;
     setTexParameters(params_);
     return true;
@@ -88,6 +89,7 @@ bool Texture2D::updateWithData(const void* data, int x, int y, int width, int he
         return false;
     }
     opaque_ = opaque_ && format_ == PixelFormat::RGB888;
+    clear_ = false;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -60,6 +60,10 @@ public:
     void setPremultipliedAlpha(bool premultiplied) { premultiplied_ = premultiplied; }
     // Every pixel fully covers what is under it: a picture without alpha, whose pixels nobody has replaced since.
     bool isOpaque() const { return opaque_; }
+    // Every pixel is (0, 0, 0, 0): a render texture cleared to nothing and not drawn into since. Such a picture,
+    // drawn plainly, changes nothing under it.
+    bool isClear() const { return clear_; }
+    void setClear(bool clear) { clear_ = clear; }
 
 protected:
     Texture2D() = default;
@@ -76,6 +80,7 @@ private:
     PixelFormat format_ = PixelFormat::RGBA8888;
     bool premultiplied_ = false;
     bool opaque_ = false;
+    bool clear_ = false;
     bool hasMipmaps_ = false;
     TexParams params_;
 };

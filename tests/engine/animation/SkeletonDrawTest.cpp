@@ -65,7 +65,7 @@ TEST_F(SkeletonDrawTest, EveryDrawRecordsRegionCornersInTheParentsSpaceWithoutTh
     expectCorners(node->findSlot("face")->getCorners(), {{20, 10}, {40, 10}, {20, 50}, {40, 50}}, "moved");
 }
 
-TEST_F(SkeletonDrawTest, ARewrittenRegionIsStretchedOverTheUnchangedQuad) {
+TEST_F(SkeletonDrawTest, ATrimmedRegionDrawsItsKeptPixelsAndAWholePictureRewrittenOnItCoversTheWholeQuad) {
     // "trimmed" keeps the middle half of its picture, so a 200 x 200 attachment draws only its middle 100 x 100.
     std::string file = writeSkeleton(R"({"name": "root"})", R"({"name": "face", "bone": "root", "attachment": "face"})",
                                      R"("default": {"face": {"face": {"kind": "region", "region": "trimmed",
@@ -79,6 +79,8 @@ TEST_F(SkeletonDrawTest, ARewrittenRegionIsStretchedOverTheUnchangedQuad) {
     Ptr<Image> before = drawScreen(node);
     EXPECT_COLOUR(screenAt(before, {320, 480}), kGreen);
     EXPECT_COLOUR(screenAt(before, {320 - 75, 480}), kBlack);
+    EXPECT_EQ(node->findSlot("face")->getCorners().toRect(), (Rect{220, 380, 200, 200}))
+        << "the corners are the whole picture's, whatever the atlas trimmed";
 
     // What the game does to put a picture of its own on a slot.
     writePicture("quarters.png", 2, 2,
@@ -98,12 +100,12 @@ TEST_F(SkeletonDrawTest, ARewrittenRegionIsStretchedOverTheUnchangedQuad) {
     attachment->setUVs(0, 0, 1, 1, false);
 
     Ptr<Image> after = drawScreen(node);
-    EXPECT_COLOUR(screenAt(after, {320 - 25, 480 + 25}), kRed);
-    EXPECT_COLOUR(screenAt(after, {320 + 25, 480 + 25}), kGreen);
-    EXPECT_COLOUR(screenAt(after, {320 - 25, 480 - 25}), kBlue);
-    EXPECT_COLOUR(screenAt(after, {320 + 25, 480 - 25}), kWhite);
-    EXPECT_COLOUR(screenAt(after, {320 - 75, 480}), kBlack) << "the quad kept its size";
-    EXPECT_COLOUR(screenAt(after, {320, 480 + 75}), kBlack);
+    EXPECT_COLOUR(screenAt(after, {320 - 75, 480 + 75}), kRed) << "the whole picture over the whole quad";
+    EXPECT_COLOUR(screenAt(after, {320 + 75, 480 + 75}), kGreen);
+    EXPECT_COLOUR(screenAt(after, {320 - 75, 480 - 75}), kBlue);
+    EXPECT_COLOUR(screenAt(after, {320 + 75, 480 - 75}), kWhite);
+    EXPECT_COLOUR(screenAt(after, {320 - 110, 480}), kBlack);
+    EXPECT_EQ(node->findSlot("face")->getCorners().toRect(), (Rect{220, 380, 200, 200}));
     EXPECT_COLOUR(screenAt(drawScreen(twin), {320, 200}), kGreen) << "a second model of the same files keeps its own";
 
     // A page lives while something holds it: a region given another lets the game's own page go, never the atlas's.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/FileUtils.h"
+#include "engine/graphics/GLProgram.h"
+#include "engine/graphics/GLProgramCache.h"
 #include "engine/graphics/GraphicsTest.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/LayerColor.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 
@@ -122,4 +125,42 @@ TEST_F(RenderTextureTest, SavesIntoTheWritableFolderAndItsTextureOutlivesIt) {
     survivor->setFlippedY(true);
     survivor->setPosition(2, 2);
     EXPECT_COLOUR(drawCanvas(survivor, 4, 4)->getPixel(0, 0), kRed);
+}
+
+TEST_F(RenderTextureTest, ACanvasClearedToNothingIsNotDrawnUntilSomethingIsDrawnIntoIt) {
+    RenderTexture* canvas = RenderTexture::create(4, 4);
+    ASSERT_NE(canvas, nullptr);
+    canvas->setPosition(320, 480);
+    canvas->setScale(100);
+    EXPECT_TRUE(canvas->getTexture()->isClear());
+    drawScreen(canvas);
+    EXPECT_EQ(renderer().getDrawCallCount(), 0u) << "a clear canvas blended over the screen changes nothing";
+
+    // Drawn so that it replaces what is under it, or through a program of its own, it still has to be drawn.
+    canvas->getSprite()->setBlendFunc(BlendFunc::DISABLE);
+    EXPECT_EQ(screenAt(drawScreen(canvas), {320, 480}).a, 0);
+    canvas->getSprite()->setBlendFunc(BlendFunc::ALPHA_PREMULTIPLIED);
+    canvas->getSprite()->setGLProgramState(
+        renderer().getProgramCache()->getProgramState(GLProgram::kShaderPositionTextureGrey));
+    drawScreen(canvas);
+    EXPECT_EQ(renderer().getDrawCallCount(), 1u);
+    canvas->getSprite()->setGLProgramState(nullptr);
+
+    LayerColor* band = LayerColor::create(kRed, 4, 2);
+    band->setPosition(0, 2);
+    canvas->begin();
+    canvas->drawNode(band);
+    canvas->end();
+    EXPECT_FALSE(canvas->getTexture()->isClear());
+    Image* shown = drawScreen(canvas);
+    EXPECT_COLOUR(screenAt(shown, {320, 480 + 100}), kRed);
+    EXPECT_COLOUR(screenAt(shown, {320, 480 - 100}), (Color4B{0, 0, 0, 255}));
+
+    canvas->clear(0, 0, 1, 1);
+    EXPECT_FALSE(canvas->getTexture()->isClear()) << "cleared to blue";
+    canvas->clear(0, 0, 0, 0);
+    EXPECT_TRUE(canvas->getTexture()->isClear());
+    canvas->begin();
+    canvas->end();
+    EXPECT_FALSE(canvas->getTexture()->isClear()) << "nobody looks at what a pass drew";
 }
