@@ -28,6 +28,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "framework/dialogs/GuideLayer.h"
@@ -253,6 +254,14 @@ TEST_F(PhotoSceneTest, BackgroundTabsChangeTheBackgroundOnEveryTapAndSparkleOnce
     player->tap("bg3");  // unselecting puts it up again
     player->wait(0.3f);
     EXPECT_EQ(scene_->getBackgroundSprite()->getTexture(), picture("content/bg/3.jpg"));
+    player->tap("bg1");
+    player->wait(0.3f);
+    EXPECT_EQ(scene_->getBackgroundSprite()->getTexture(), picture("content/bg/1.jpg"));
+    // Only the tab of the background that shows is ticked.
+    auto ticked = [&](const char* tab) { return player->find<engine::ui::CheckBox>(tab)->isSelected(); };
+    EXPECT_TRUE(ticked("bg1"));
+    EXPECT_FALSE(ticked("bg2"));
+    EXPECT_FALSE(ticked("bg3"));
     auto sparkles = [&] {
         std::vector<std::string> since = player->soundsPlayedSince(mark);
         return std::count_if(since.begin(), since.end(),
