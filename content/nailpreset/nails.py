@@ -100,8 +100,10 @@ w("art/hand.svg", svg(560, 960, hand_body(True),
 
 # ---------- the care layers, on the same canvas as the hand ----------
 def spots():
-    pts = [(250, 470, 34), (330, 540, 26), (210, 620, 30), (420, 490, 28), (380, 670, 32), (290, 740, 24),
-           (470, 590, 22), (180, 480, 20), (310, 630, 18)]
+    # all above y 620: the tool tray covers the hand below that, and a spot there could be neither seen nor
+    # found, while it still counts against the wash
+    pts = [(250, 470, 34), (330, 540, 26), (210, 580, 26), (420, 490, 28), (390, 585, 28), (290, 605, 14),
+           (465, 560, 20), (175, 495, 18), (340, 445, 16)]
     s = []
     for x, y, r in pts:
         s.append(f'<path d="M{x-r} {y}C{x-r} {y-r*0.9} {x-r*0.2} {y-r*1.1} {x+r*0.3} {y-r*0.8}C{x+r*1.1} {y-r*0.6} {x+r*1.1} {y+r*0.5} {x+r*0.4} {y+r*0.8}C{x-r*0.3} {y+r*1.1} {x-r} {y+r*0.6} {x-r} {y}Z"/>')
@@ -111,7 +113,7 @@ w("art/care_1.svg", svg(560, 960, f'''  <g fill="{{{{cocoa}}}}" opacity="0.82">
     {spots()}
   </g>
   <g fill="{{{{cocoa_shade}}}}" opacity="0.7">
-    <circle cx="240" cy="462" r="9"/><circle cx="412" cy="500" r="8"/><circle cx="372" cy="662" r="9"/><circle cx="218" cy="628" r="8"/>
+    <circle cx="240" cy="462" r="9"/><circle cx="412" cy="500" r="8"/><circle cx="382" cy="578" r="9"/><circle cx="218" cy="588" r="8"/>
   </g>''', "Muddy play spots on the back of the hand, for the spray to wash off. No channel is zero, so every spot counts."))
 def long_tips():
     s = []

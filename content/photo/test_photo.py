@@ -85,13 +85,15 @@ class PhotoPackTest(unittest.TestCase):
         # name, the (min, max) width and height it may have
         cases = [("content/photo/ui/photobox.png", (472, 472), (780, 780)),
                  ("content/photo/ui/btn_photo.png", (110, 130), (110, 130)),
-                 ("content/photo/ui/bar.png", (640, 720), (180, 220)),
+                 # the row of items hangs 20 below the shelf's top and is 80 tall: 120 puts it in the middle
+                 ("content/photo/ui/bar.png", (640, 720), (120, 120)),
                  ("content/photo/ui/bg_on.png", (96, 96), (96, 96))]
         cases += [(f"content/photo/ui/bg{n}.png", (96, 96), (96, 96)) for n in (2, 3)]
         cases += [(f"content/photo/biankuang/{n}.png", (480, 480), (680, 680)) for n in ITEMS]
         cases += [(f"content/photo/tiezhi/{n}.png", (120, 180), (100, 180)) for n in ITEMS]
         cases += [(f"content/photo/wenzi/{n}.png", (200, 250), (60, 140)) for n in ITEMS]
-        cases += [(f"content/photoUI/{kind}/{n}.png", (1, 160), (1, 80))
+        # the row lines its cells up by their tops, so every icon is as tall as the row
+        cases += [(f"content/photoUI/{kind}/{n}.png", (1, 160), (80, 80))
                   for kind in ("biankuang", "tiezhi", "wenzi") for n in ITEMS]
         for name, (least_w, most_w), (least_h, most_h) in cases:
             with self.subTest(name):

@@ -39,8 +39,6 @@ constexpr engine::Size kFrameSpan{460, 680};
 // The photo card's window, in the card's own space (y up), and the Next button's place on the card.
 constexpr engine::Rect kCardWindow{22, 131, 428, 625};
 constexpr engine::Vec2 kNextOnCard{236, 52};
-constexpr engine::Color4B kDim{0, 0, 0, 100};
-constexpr engine::Vec2 kShelfAt{320, 100};
 constexpr float kGuideGrow = 0.3f;
 constexpr float kGuideSeconds = 6;
 constexpr int kGuideZ = 1000;

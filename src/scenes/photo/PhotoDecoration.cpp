@@ -41,6 +41,7 @@ constexpr int kTouchAreaZ = 0;
 constexpr float kGridHeight = 80;
 constexpr float kGridDrop = 20;  // the grid hangs this far below the shelf's top
 constexpr float kGridSpacing = 10;
+constexpr float kRowSlideSeconds = 0.5f;
 constexpr float kBottomStrip = 240;  // the bar's own strip, which the touch area leaves alone
 constexpr engine::Vec2 kFramePlace{310, 480};
 constexpr engine::Vec2 kStickerPlace{320, 480};
@@ -163,11 +164,16 @@ void PhotoScene::setButtonVisible(bool visible) {
     after(kSwapSeconds, kSwapStep, [this, visible] { swapPanel(visible); });
 }
 
+// A category's row comes in from its far end and slides back to its first item, as the game's other rows do:
+// the child sees it scrolls, and no row opens where the previous category's was left.
 void PhotoScene::swapPanel(bool visible) {
     for (const char* name : kCategoryButtons) {
         if (auto* button = findViewByName<engine::Node>(layoutRoot, name)) button->setVisible(visible);
     }
-    if (gridView) gridView->setVisible(!visible);
+    if (gridView) {
+        gridView->setVisible(!visible);
+        if (!visible) gridView->scrollToLeftAndTop(kRowSlideSeconds, true);
+    }
     if (layoutTimeline) layoutTimeline->play("in", false);
 }
 

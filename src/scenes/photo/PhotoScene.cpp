@@ -45,6 +45,7 @@ using state::GameData;
 
 constexpr const char* kFirstBackground = "content/bg/2.jpg";
 constexpr const char* kBackgroundFormat = "content/bg/%d.jpg";
+constexpr const char* kBackgroundTab = "bg%d";
 constexpr const char* kButtonBarLayout = "ui/btn_3.csb";
 constexpr const char* kQuitLayout = "popup.csb";
 constexpr const char* kMakeUpSlot = "model/makeup";
@@ -198,6 +199,11 @@ void PhotoScene::onCheckBoxClick(engine::Ref* sender, engine::ui::CheckBoxEventT
     char path[64];
     std::snprintf(path, sizeof path, kBackgroundFormat, n);
     setBackground(path);
+    // Only the tab of the background that shows carries the tick, whichever way the tap turned this box.
+    for (int tab = 1; tab <= kBackgrounds; ++tab) {
+        std::snprintf(path, sizeof path, kBackgroundTab, tab);
+        if (auto* other = findViewByName<engine::ui::CheckBox>(layoutRoot, path)) other->setSelected(tab == n);
+    }
     if (!bgSoundReady) return;
     bgSoundReady = false;
     CMAudioUtil::getInstance()->playRandomEffect(bgSounds);

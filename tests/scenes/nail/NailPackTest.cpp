@@ -163,22 +163,30 @@ TEST_F(NailPackTest, EachIconFolderHoldsOnlyNumberedIconsWithADesignOfTheNailsSi
 }
 
 // The hand care counts a layer's pixels whose four channels are all above zero; a layer that counts none is
-// finished before it is touched.
-TEST_F(NailPackTest, CareLayersFitTheScreenAndHavePixelsThatCount) {
+// finished before it is touched, and one that counts pixels under the tool tray (the layer's middle stands 350
+// points up, the tray on the bottom edge) is never finished by a child who rubs what she sees.
+TEST_F(NailPackTest, CareLayersFitTheScreenAndHavePixelsThatCountOnlyAboveTheTray) {
+    engine::Ptr<engine::Image> tray = engine::Image::load("ui/studio_ui/hand/1.png");
+    ASSERT_TRUE(tray);
+    constexpr int kLayerMiddle = 350;
     for (int n = 1; n <= 3; ++n) {
         std::string layer = "content/nailpreset/" + std::to_string(n) + ".png";
         engine::Ptr<engine::Image> picture = engine::Image::load(layer);
         ASSERT_TRUE(picture) << layer;
         EXPECT_LE(picture->getWidth(), 640) << layer;
         EXPECT_LE(picture->getHeight(), 960) << layer;
-        int counted = 0;
+        const int firstHiddenRow = kLayerMiddle + picture->getHeight() / 2 - tray->getHeight();
+        int counted = 0, hidden = 0;
         for (int y = 0; y < picture->getHeight(); y += 2) {
             for (int x = 0; x < picture->getWidth(); x += 2) {
                 engine::Color4B pixel = picture->getPixel(x, y);
-                if (pixel.r && pixel.g && pixel.b && pixel.a) ++counted;
+                if (!(pixel.r && pixel.g && pixel.b && pixel.a)) continue;
+                ++counted;
+                if (y >= firstHiddenRow) ++hidden;
             }
         }
         EXPECT_GT(counted, 500) << layer;
+        EXPECT_EQ(hidden, 0) << layer << " counts pixels under the tray, from row " << firstHiddenRow;
     }
 }
 

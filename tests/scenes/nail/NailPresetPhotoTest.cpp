@@ -168,7 +168,7 @@ TEST_F(NailPresetPhotoTest, ThePanelHoldsTouchesUntilItIsClosed) {
         float secondShotAt;  // 0: none
         float closeAt;
     };
-    for (const Case& c : {Case{"closed open", 0, kPhotoStill}, Case{"closed within 0.3 s", 0, 0.25f},
+    for (const Case& c : {Case{"closed open", 0, kPhotoStill}, Case{"closed within 0.3 s", 0, 0.28f},
                           Case{"shot twice", 0.3f, kPhotoStill + 0.3f}}) {
         SCOPED_TRACE(c.what);
         enter();
@@ -184,6 +184,9 @@ TEST_F(NailPresetPhotoTest, ThePanelHoldsTouchesUntilItIsClosed) {
             EXPECT_EQ(blockers(), 1);
             EXPECT_TRUE(scene_->hasPhotoTouchListener());
             EXPECT_FALSE(boxesTakeTaps());
+            // The buttons it holds off are dimmed, so that none of them looks as if it took a tap.
+            ASSERT_NE(scene_->getPhotoBlocker(), nullptr);
+            EXPECT_GT(scene_->getPhotoBlocker()->getOpacity(), 0);
         }
         player_->tap("close_2");
         player_->wait(kPhotoStill);

@@ -22,6 +22,9 @@ using support::Player;
 
 namespace {
 
+// The close button's standby pulse grows it to this at its largest.
+constexpr float kLargestPulse = 1.1f;
+
 struct LayoutCase {
     const char* file;
     std::vector<const char*> widgets;     // looked up by the code
@@ -138,10 +141,21 @@ TEST_F(PhotoCardTest, ThePhotosWindowClipsAndNoButtonIsInsideIt) {
     auto* clip = dynamic_cast<engine::ui::Panel*>(window->getParent());
     ASSERT_NE(clip, nullptr);
     EXPECT_TRUE(clip->isClippingEnabled());
+    const engine::Rect shown{
+        clip->convertToWorldSpace({0, 0}),
+        engine::Size(clip->convertToWorldSpace({clip->getContentSize().width, clip->getContentSize().height}) -
+                     clip->convertToWorldSpace({0, 0}))};
     for (const char* name : {"Button_1", "downlow_3", "close_2"}) {
         engine::Node* button = loaded.root->seekByName(name);
         ASSERT_NE(button, nullptr) << name;
         for (engine::Node* up = button->getParent(); up; up = up->getParent()) EXPECT_NE(up, clip) << name;
+        // Nor does a round button cover a corner of the photo, even at the top of the close button's pulse.
+        const engine::Size& size = button->getContentSize();
+        const engine::Vec2 middle = button->convertToWorldSpace({size.width / 2, size.height / 2});
+        const float radius = size.width / 2 * kLargestPulse;
+        const float nearestX = std::clamp(middle.x, shown.getMinX(), shown.getMaxX());
+        const float nearestY = std::clamp(middle.y, shown.getMinY(), shown.getMaxY());
+        EXPECT_GE(middle.distance({nearestX, nearestY}), radius) << name;
     }
 }
 

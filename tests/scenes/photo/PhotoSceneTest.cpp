@@ -28,6 +28,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "framework/dialogs/GuideLayer.h"
@@ -150,6 +151,8 @@ protected:
     void pick(Player& player, const std::string& category, long item) {
         player.tap(category);
         player.wait(kSwap);
+        // The row slides in from its far end; its items are picked once it has come to rest.
+        ASSERT_TRUE(player.waitUntil([&] { return !scene_->getGridView()->isAutoScrolling(); }));
         engine::Node* cell = scene_->getGridView()->getItemNode(item);
         ASSERT_NE(cell, nullptr) << category << " " << item;
         player.tap(centreOf(cell));
@@ -251,6 +254,14 @@ TEST_F(PhotoSceneTest, BackgroundTabsChangeTheBackgroundOnEveryTapAndSparkleOnce
     player->tap("bg3");  // unselecting puts it up again
     player->wait(0.3f);
     EXPECT_EQ(scene_->getBackgroundSprite()->getTexture(), picture("content/bg/3.jpg"));
+    player->tap("bg1");
+    player->wait(0.3f);
+    EXPECT_EQ(scene_->getBackgroundSprite()->getTexture(), picture("content/bg/1.jpg"));
+    // Only the tab of the background that shows is ticked.
+    auto ticked = [&](const char* tab) { return player->find<engine::ui::CheckBox>(tab)->isSelected(); };
+    EXPECT_TRUE(ticked("bg1"));
+    EXPECT_FALSE(ticked("bg2"));
+    EXPECT_FALSE(ticked("bg3"));
     auto sparkles = [&] {
         std::vector<std::string> since = player->soundsPlayedSince(mark);
         return std::count_if(since.begin(), since.end(),
@@ -397,6 +408,29 @@ TEST_F(PhotoSceneTest, TheBarSwapsItsButtonsForTheGridAndATapOnThePhotoSwapsThem
     EXPECT_TRUE(player->find("Button_8")->isVisible());
     EXPECT_FALSE(scene_->getGridView()->isVisible());
     EXPECT_FALSE(scene_->isPanelSwitchable());
+}
+
+// A category's row that runs past the screen comes in from its far end and comes to rest at its first item, also
+// when the row before it was left scrolled.
+TEST_F(PhotoSceneTest, ACategorysRowComesInFromItsFarEndAndRestsAtItsStart) {
+    auto player = enter();
+    openDecoration(*player);
+    widgets::GridView* grid = scene_->getGridView();
+    ASSERT_NE(grid, nullptr);
+    engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    for (const char* category : {"Button_10", "Button_9"}) {
+        SCOPED_TRACE(category);
+        player->tap(category);
+        player->wait(kSwap);
+        player->step(4);
+        ASSERT_LT(grid->getMaxOffset(), 0);  // the words and the stickers are wider than the screen
+        EXPECT_LT(grid->getContentOffset(), 0);
+        ASSERT_TRUE(player->waitUntil([&] { return !grid->isAutoScrolling(); }));
+        EXPECT_FLOAT_EQ(grid->getContentOffset(), 0);
+        grid->setContentOffset(grid->getMaxOffset());  // the child scrolls to the end and goes back to the buttons
+        player->tap(Vec2{visible.width / 2, visible.height * 0.6f});
+        player->wait(kSwap);
+    }
 }
 
 // The layout's own close: the card plays out, then goes with its photo and its barrier.

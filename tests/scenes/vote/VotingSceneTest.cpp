@@ -163,9 +163,14 @@ TEST_F(VotingSceneTest, TheWholeShowPlaysByTouchFromTheGuideToTheMap) {
         tapWhenOffered(kVoteButtons[mark % 2]);
         EXPECT_FALSE(button(kVoteButtons[0])->isTouchEnabled()) << "a vote is cast once";
         EXPECT_FALSE(button(kVoteButtons[1])->isTouchEnabled());
+        EXPECT_LT(button(kVoteButtons[0])->getOpacity(), 255) << "and looks it until the next pair stands";
         player_->wait(VotingScene::kTallySeconds + Player::kFrame);
         EXPECT_EQ(tallyScale(mark), 1.0f) << "its tally mark is in";
         EXPECT_EQ(show_->getVoteCounter(), mark + 1);
+        if (mark == VotingScene::kVotes) break;
+        ASSERT_TRUE(player_->waitUntil([&] { return offered(kVoteButtons[0]); }, kLongWait));
+        EXPECT_EQ(button(kVoteButtons[0])->getOpacity(), 255);
+        EXPECT_EQ(button(kVoteButtons[1])->getOpacity(), 255);
     }
     ASSERT_TRUE(player_->waitUntil([&] { return show_->getBoard() != nullptr; }, kLongWait));
     EXPECT_FALSE(show_->getRootNode()->isVisible()) << "buttons and marks go with the last pair";
@@ -340,20 +345,22 @@ TEST_F(VotingSceneTest, AnotherLayoutButtonOnlyClicks) {
     EXPECT_EQ(show_->getLeftContestant(), nullptr) << "her model still stands";
 }
 
-// The closing picture's button is there at full size from the start but takes no touch until the narration is
-// over; then it records the story as finished.
+// The closing picture's button is not to be seen while it takes no touch, until the narration is over; then it
+// grows in, and it records the story as finished.
 TEST_F(VotingSceneTest, TheStoryButtonWaitsForTheNarration) {
     ASSERT_NE(enter(), nullptr);
     ASSERT_NO_FATAL_FAILURE(playToFirstPair());
     vote(VotingScene::kVotes);
     ASSERT_TRUE(player_->waitUntil([&] { return button(VotingScene::kStoryCloseName) != nullptr; }, kLongWait));
-    EXPECT_EQ(button(VotingScene::kStoryCloseName)->getScale(), 1.0f);
     player_->wait(VotingScene::kPopSeconds + 1);
+    EXPECT_EQ(button(VotingScene::kStoryCloseName)->getScale(), 0.0f);
     player_->tap(VotingScene::kStoryCloseName);
     player_->wait(1);
     EXPECT_EQ(player_->waitFor<VotingScene>(0), show_);
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("MAP_LEVEL_6", false));
 
+    ASSERT_TRUE(player_->waitUntil([&] { return button(VotingScene::kStoryCloseName)->isTouchEnabled(); }));
+    EXPECT_EQ(button(VotingScene::kStoryCloseName)->getScale(), 1.0f);
     tapWhenOffered(VotingScene::kStoryCloseName);
     EXPECT_NE(player_->waitFor<scenes::MapScene>(), nullptr);
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("MAP_LEVEL_6", false));
