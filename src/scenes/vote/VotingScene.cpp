@@ -1,6 +1,5 @@
 #include "scenes/vote/VotingScene.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -55,8 +54,6 @@ constexpr const char* kCheer = "sound/vote/3.mp3";
 
 constexpr const char* kVoteButtons[] = {"Button_1", "Button_2"};
 constexpr int kLastVote = VotingScene::kVotes + 1;
-constexpr uint8_t kFullOpacity = 255;
-constexpr uint8_t kWaitingOpacity = 110;
 
 const Vec2 kCompereStart{-650, -100};
 const Vec2 kModelStart{-650, -90};
@@ -273,13 +270,8 @@ void VotingScene::allowVotes(bool allowed) {
         endVoting();
         return;
     }
-    // A button that waits for the pair to stand is faded, so that it does not look as if it took a tap.
     for (const char* name : kVoteButtons) {
-        if (engine::ui::Button* button = voteButton(name)) {
-            button->setTouchEnabled(allowed);
-            button->setCascadeOpacityEnabled(true);
-            button->setOpacity(allowed ? kFullOpacity : kWaitingOpacity);
-        }
+        if (engine::ui::Button* button = voteButton(name)) button->setTouchEnabled(allowed);
     }
 }
 

@@ -163,14 +163,9 @@ TEST_F(VotingSceneTest, TheWholeShowPlaysByTouchFromTheGuideToTheMap) {
         tapWhenOffered(kVoteButtons[mark % 2]);
         EXPECT_FALSE(button(kVoteButtons[0])->isTouchEnabled()) << "a vote is cast once";
         EXPECT_FALSE(button(kVoteButtons[1])->isTouchEnabled());
-        EXPECT_LT(button(kVoteButtons[0])->getOpacity(), 255) << "and looks it until the next pair stands";
         player_->wait(VotingScene::kTallySeconds + Player::kFrame);
         EXPECT_EQ(tallyScale(mark), 1.0f) << "its tally mark is in";
         EXPECT_EQ(show_->getVoteCounter(), mark + 1);
-        if (mark == VotingScene::kVotes) break;
-        ASSERT_TRUE(player_->waitUntil([&] { return offered(kVoteButtons[0]); }, kLongWait));
-        EXPECT_EQ(button(kVoteButtons[0])->getOpacity(), 255);
-        EXPECT_EQ(button(kVoteButtons[1])->getOpacity(), 255);
     }
     ASSERT_TRUE(player_->waitUntil([&] { return show_->getBoard() != nullptr; }, kLongWait));
     EXPECT_FALSE(show_->getRootNode()->isVisible()) << "buttons and marks go with the last pair";
