@@ -120,8 +120,8 @@ void VotingScene::rank(float) {
     });
 }
 
-// Everyone leaves the stage and the story's last picture grows in; its close button comes once the narration
-// has been told.
+// Everyone leaves the stage and the story's last picture grows in; its close button stays dead until the
+// narration has been told.
 void VotingScene::showStory() {
     walk(compere, kLeaveSeconds, -kCompereWalk);
     if (speech) {
@@ -137,8 +137,6 @@ void VotingScene::showStory() {
     engine::ui::Button* close = VotingStage::button(kClosePicture, VotingStage::kSpareClose);
     close->setName(kStoryCloseName);
     close->setPosition(speech->getContentSize().width, speech->getContentSize().height);
-    // Unseen until it works: it grows in once the narration is told, as the welcome's button does.
-    close->setScale(0);
     close->setTouchEnabled(false);
     close->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
         if (type == engine::ui::TouchEventType::Ended) closeStory(dynamic_cast<engine::ui::Button*>(sender));

@@ -340,22 +340,20 @@ TEST_F(VotingSceneTest, AnotherLayoutButtonOnlyClicks) {
     EXPECT_EQ(show_->getLeftContestant(), nullptr) << "her model still stands";
 }
 
-// The closing picture's button is not to be seen while it takes no touch, until the narration is over; then it
-// grows in, and it records the story as finished.
+// The closing picture's button is there at full size from the start but takes no touch until the narration is
+// over; then it records the story as finished.
 TEST_F(VotingSceneTest, TheStoryButtonWaitsForTheNarration) {
     ASSERT_NE(enter(), nullptr);
     ASSERT_NO_FATAL_FAILURE(playToFirstPair());
     vote(VotingScene::kVotes);
     ASSERT_TRUE(player_->waitUntil([&] { return button(VotingScene::kStoryCloseName) != nullptr; }, kLongWait));
+    EXPECT_EQ(button(VotingScene::kStoryCloseName)->getScale(), 1.0f);
     player_->wait(VotingScene::kPopSeconds + 1);
-    EXPECT_EQ(button(VotingScene::kStoryCloseName)->getScale(), 0.0f);
     player_->tap(VotingScene::kStoryCloseName);
     player_->wait(1);
     EXPECT_EQ(player_->waitFor<VotingScene>(0), show_);
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("MAP_LEVEL_6", false));
 
-    ASSERT_TRUE(player_->waitUntil([&] { return button(VotingScene::kStoryCloseName)->isTouchEnabled(); }));
-    EXPECT_EQ(button(VotingScene::kStoryCloseName)->getScale(), 1.0f);
     tapWhenOffered(VotingScene::kStoryCloseName);
     EXPECT_NE(player_->waitFor<scenes::MapScene>(), nullptr);
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("MAP_LEVEL_6", false));
