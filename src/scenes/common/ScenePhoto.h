@@ -34,9 +34,6 @@ public:
     // that path sees the new picture. Autoreleased; null when no canvas could be made.
     static engine::RenderTexture* take(framework::CFLayer* screen);
 
-    // The barrier's colour: what stands behind a card looks as out of reach as it is.
-    static constexpr engine::Color4B kDim{0, 0, 0, 100};
-
     // A layer of `colour` under everything else of the panel, with a listener that takes and swallows every
     // touch: nothing beneath the panel is touched while it stands. One at a time: an earlier one goes first.
     static void raiseBarrier(engine::Node* panel, const engine::Color4B& colour,

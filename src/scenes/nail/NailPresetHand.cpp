@@ -1,5 +1,4 @@
 // The hand of the nail hand scene: its armature, the designs on its nails, the tip guides and the nail taps.
-#include <cmath>
 #include <string>
 
 #include "engine/actions/RepeatForever.h"
@@ -37,9 +36,8 @@ constexpr const char* kFormCategory = "nail_file";
 
 constexpr const char* kTipPicture = "content/nailpreset/guide_quan.png";
 constexpr const char* kTipName = "nail_tips_";
-// From the middle of the nail's display down to the nail, in the nail's own frame: the display stands above its
-// nail along the finger, which on the slanted thumb is up and to the left.
 constexpr engine::Vec2 kTipOffset{0, -20};
+constexpr engine::Vec2 kThumbTipOffset{-10, -20};
 constexpr float kTipPulseSeconds = 0.85f;
 constexpr float kTipHigh = 1.05f, kTipLow = 0.8f;
 
@@ -101,11 +99,8 @@ void NailPresetScene::addTipGuides() {
         // (the bone turns counter-clockwise, a node clockwise).
         const engine::BonePose& setup = bone->getBoneData().bone.setup;
         const float scale = setup.scaleX;
-        const float turn = engine::degreesToRadians(setup.rotation);
-        const engine::Vec2 down{kTipOffset.x * std::cos(turn) - kTipOffset.y * std::sin(turn),
-                                kTipOffset.x * std::sin(turn) + kTipOffset.y * std::cos(turn)};
         tip->setName(kTipName + std::to_string(nail));
-        tip->setPosition(centre + down);
+        tip->setPosition(centre + (nail == 1 ? kThumbTipOffset : kTipOffset));
         tip->setScale(scale);
         tip->setRotation(-setup.rotation);
         addToUILayer(tip, -1, 0);

@@ -31,6 +31,8 @@ constexpr float kButtonBelowTop = 130;  // and its own height
 constexpr int kPanelZ = 110;
 constexpr float kShowDelay = 0.2f;
 constexpr float kBlockerDelay = 0.3f;
+// Clear: the panel darkens nothing, it only holds the touches.
+constexpr engine::Color4B kClear{0, 0, 0, 0};
 
 constexpr const char* kShutterSound = "sound/ui/public/button_camera.mp3";
 constexpr const char* kCameraSound = "sound/ui/button_camera.mp3";
@@ -128,7 +130,7 @@ void NailPresetScene::takePicture() {
         after(kBlockerDelay, kPhotoBlockerStep, [this] {
             if (!photoPanel || !photoPanel->isVisible()) return;
             if (photoTimeline) photoTimeline->play("standby", true);
-            ScenePhoto::raiseBarrier(photoPanel, ScenePhoto::kDim, photoBlocker, photoTouchListener);
+            ScenePhoto::raiseBarrier(photoPanel, kClear, photoBlocker, photoTouchListener);
         });
     });
 }

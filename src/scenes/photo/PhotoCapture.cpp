@@ -31,6 +31,7 @@ constexpr int kPreviewZ = 110;
 constexpr int kPulseTag = 0x5780;
 constexpr float kPulseSeconds = 0.8f;
 constexpr float kPulseHigh = 1.2f;
+constexpr engine::Color4B kDim{0, 0, 0, 100};
 // The photo fills the card's window of 428 x 635 and hangs from 10 points above its top.
 constexpr float kWindowWidth = 428;
 constexpr float kWindowHeight = 635;
@@ -158,7 +159,7 @@ void PhotoScene::showPreview() {
 void PhotoScene::raiseBarrier() {
     if (!photoPanel || !photoPanel->isVisible()) return;
     if (photoTimeline) photoTimeline->play("standby", true);
-    ScenePhoto::raiseBarrier(photoPanel, ScenePhoto::kDim, photoBlocker, photoTouchListener);
+    ScenePhoto::raiseBarrier(photoPanel, kDim, photoBlocker, photoTouchListener);
     if (closeButton) closeButton->setTouchEnabled(true);
 }
 

@@ -184,9 +184,6 @@ TEST_F(NailPresetPhotoTest, ThePanelHoldsTouchesUntilItIsClosed) {
             EXPECT_EQ(blockers(), 1);
             EXPECT_TRUE(scene_->hasPhotoTouchListener());
             EXPECT_FALSE(boxesTakeTaps());
-            // The buttons it holds off are dimmed, so that none of them looks as if it took a tap.
-            ASSERT_NE(scene_->getPhotoBlocker(), nullptr);
-            EXPECT_GT(scene_->getPhotoBlocker()->getOpacity(), 0);
         }
         player_->tap("close_2");
         player_->wait(kPhotoStill);

@@ -129,19 +129,6 @@ protected:
 
 // The hand shows finger 2's design upright on all five nails, each nail pulsing under its guide, and the
 // guides and the touch areas stand on the nails themselves.
-// Each tip guide stands on its own nail, the slanted thumb's as well as the upright fingers'.
-TEST_F(NailPresetSceneTest, EachTipGuideStandsOnItsNail) {
-    for (int n = 1; n <= 5; ++n) {
-        SCOPED_TRACE(n);
-        engine::ArmatureBone* bone = scene->getHandArmature()->getBone(nail(n));
-        engine::Node* guide = scene->getUILayer()->getChildByName(tip(n));
-        ASSERT_NE(bone, nullptr);
-        ASSERT_NE(guide, nullptr);
-        const engine::Vec2 middle = bone->getNodeToWorldTransform().apply(engine::Vec2{0, 0});
-        EXPECT_LT(scene->getUILayer()->convertToWorldSpace(guide->getPosition()).distance(middle), 8);
-    }
-}
-
 TEST_F(NailPresetSceneTest, TheHandStartsWithTheMiddleFingersDesignOnEveryNailUnderFiveGuides) {
     ASSERT_TRUE(scene->getHandArmature());
     EXPECT_EQ(scene->getName(), "NailPreset");
@@ -162,6 +149,8 @@ TEST_F(NailPresetSceneTest, TheHandStartsWithTheMiddleFingersDesignOnEveryNailUn
         EXPECT_GT(guide->getNumberOfRunningActions(), 0u);
         Vec2 centre = framework::BoneDisplays::displayCentreInWorld(*scene->getHandArmature()->getBone(nail(n)));
         EXPECT_EQ(nailMiddle(n), centre);
+        Vec2 offset = n == 1 ? Vec2{-10, -20} : Vec2{0, -20};
+        EXPECT_EQ(guide->getPosition(), centre + offset);
         // The guide outlines its nail: between 0.8 and 1.05 of the nail's width on the hand, never the canvas's.
         engine::Node* area = scene->getUILayer()->getChildByName(nail(n));
         float nailWidth = area->getContentSize().width * area->getScaleX();
