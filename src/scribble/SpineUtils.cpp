@@ -19,8 +19,8 @@
 
 namespace scribble {
 
-std::vector<engine::Ptr<engine::Texture2D>>& SpineUtils::displayTexs() {
-    static std::vector<engine::Ptr<engine::Texture2D>> textures;
+std::vector<engine::WeakPtr<engine::Texture2D>>& SpineUtils::displayTexs() {
+    static std::vector<engine::WeakPtr<engine::Texture2D>> textures;
     return textures;
 }
 
@@ -51,7 +51,10 @@ bool SpineUtils::show(engine::SkeletonNode* skeleton, const std::string& slotNam
         return false;
     }
     auto& textures = displayTexs();
-    if (std::find(textures.begin(), textures.end(), texture) == textures.end()) textures.emplace_back(texture);
+    // A texture that no slot shows any more went with the page that held it: the list forgets it.
+    std::erase_if(textures, [](const engine::WeakPtr<engine::Texture2D>& shown) { return !shown; });
+    if (std::none_of(textures.begin(), textures.end(), [texture](const auto& shown) { return shown.get() == texture; }))
+        textures.emplace_back(texture);
     engine::Slot* slot = skeleton->findSlot(slotName);
     if (!slot) return true;
     engine::Attachment* attachment = slot->getAttachment();

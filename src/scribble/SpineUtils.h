@@ -19,8 +19,9 @@ struct AtlasRegion;
 namespace scribble {
 
 // Changes what a skeleton slot shows: a whole picture on the slot, by giving the slot's atlas region a page of
-// its own. Every texture shown so is kept for good, so that a purge of the texture cache cannot take a picture
-// from under a slot.
+// its own. That page holds the texture while a region has it, so that a purge of the texture cache cannot take a
+// picture from under a slot; the list of textures shown follows them without holding them, so that a picture no
+// slot shows any more goes with its last holder.
 class SpineUtils {
 public:
     static constexpr const char* kAtlasPageName = "SelfAtlasPage";
@@ -38,7 +39,7 @@ public:
                                             engine::Texture2D* texture);
     static void setAtlasRegion(engine::AtlasRegion* region, engine::AtlasPage* page);
     static void clearDisplayTexs();
-    static const std::vector<engine::Ptr<engine::Texture2D>>& getDisplayTexs() { return displayTexs(); }
+    static const std::vector<engine::WeakPtr<engine::Texture2D>>& getDisplayTexs() { return displayTexs(); }
 
     static void changeSkin(engine::SkeletonNode* skeleton, const std::string& skinName, const std::string& slotName);
 
@@ -53,7 +54,7 @@ public:
     static void isCross(engine::Vec2 a, engine::Vec2 b, engine::Vec2 p, int* count);
 
 private:
-    static std::vector<engine::Ptr<engine::Texture2D>>& displayTexs();
+    static std::vector<engine::WeakPtr<engine::Texture2D>>& displayTexs();
     static bool show(engine::SkeletonNode* skeleton, const std::string& slotName, engine::Texture2D* texture,
                      bool bottomUp);
 };

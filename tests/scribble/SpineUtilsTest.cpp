@@ -59,7 +59,8 @@ protected:
 
     static bool listed(engine::Texture2D* texture) {
         const auto& list = SpineUtils::getDisplayTexs();
-        return std::count(list.begin(), list.end(), texture) == 1;
+        return std::count_if(list.begin(), list.end(),
+                             [texture](const auto& shown) { return shown.get() == texture; }) == 1;
     }
 };
 
@@ -110,6 +111,33 @@ TEST_F(SpineUtilsTest, EveryTextureShownIsKeptOnceAndAMissingSlotChangesNothingE
     EXPECT_FALSE(SpineUtils::changeDisplay(skeleton, "hat", static_cast<engine::Texture2D*>(nullptr)));
     EXPECT_EQ(SpineUtils::getDisplayTexs().size(), before);
     EXPECT_NE(region->page.get(), page) << "the hat's own change stays";
+}
+
+// The painted face is a new canvas on every screen that shows it: kept for good, the memory would grow with every
+// round of the story, and a cached picture kept so could never be purged.
+TEST_F(SpineUtilsTest, APictureLivesWhileASlotShowsItAndGoesWithTheModel) {
+    engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache();
+    // Two models, since a model's slots share one region.
+    engine::SkeletonNode* painted = model();
+    engine::SkeletonNode* dressed = model();
+    engine::WeakPtr<engine::Texture2D> canvas = engine::RenderTexture::create(4, 4)->getTexture();
+    engine::WeakPtr<engine::Texture2D> cached = cache->addImage(quadrants());
+    SpineUtils::changeDisplay(painted, "top", canvas.get());
+    SpineUtils::changeDisplay(dressed, "top", cached.get());
+    player().step();
+    cache->removeUnusedTextures();
+    EXPECT_TRUE(canvas) << "a purge took the canvas from under its slot";
+    EXPECT_TRUE(cached) << "a purge took the picture from under its slot";
+    EXPECT_TRUE(listed(canvas.get()));
+
+    painted->removeFromParent();
+    dressed->removeFromParent();
+    player().step();
+    cache->removeUnusedTextures();
+    EXPECT_FALSE(canvas);
+    EXPECT_FALSE(cached);
+    SpineUtils::changeDisplay(model(), "top", solidPicture("red.png", 2, kRed));
+    EXPECT_EQ(SpineUtils::getDisplayTexs().size(), 1u) << "the list still names pictures that are gone";
 }
 
 TEST_F(SpineUtilsTest, AChangedRegionFreesThePageOfTheChangeBeforeButNeverTheAtlasPage) {

@@ -8,6 +8,7 @@
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/PictureSize.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
 
@@ -120,25 +121,31 @@ bool Atlas::read(const std::string& text, std::string& problem) {
 
 void Atlas::decodePages(TextureCache& cache) const {
     // The pages not in the cache yet are read here and decoded side by side: decoding touches only its own bytes
-    // and picture, while reading, the cache and GL stay on this thread.
+    // and picture, while reading, the cache and GL stay on this thread. So does the memory of the pixels, made
+    // ready here at the size the atlas gives its page: a picture a worker allocated would be given back to that
+    // worker's own heap, which keeps it when the picture goes.
     struct Decoding {
         std::string key;
         std::vector<uint8_t> bytes;
+        const AtlasPage* page;
+        std::vector<uint8_t> room;
         std::future<Ptr<Image>> image;
     };
     std::vector<Decoding> decodings;
     FileUtils* files = FileUtils::getInstance();
-    for (const std::string& file : pageFiles_) {
-        if (cache.getTextureForKey(file)) continue;
-        std::string full = files->fullPathForFilename(file);
-        if (!full.empty() && !cache.getTextureForKey(full))
-            decodings.push_back({full, files->getDataFromFile(full), {}});
+    for (std::size_t i = 0; i < pageFiles_.size(); ++i) {
+        if (cache.getTextureForKey(pageFiles_[i])) continue;
+        std::string full = files->fullPathForFilename(pageFiles_[i]);
+        if (full.empty() || cache.getTextureForKey(full)) continue;
+        decodings.push_back({full, files->getDataFromFile(full), pages_[i].get(), {}, {}});
     }
     if (decodings.size() < 2) return;
     // Each on a thread of its own, or here one after another when no thread can be had.
     for (Decoding& decoding : decodings) {
+        int wide = decoding.page->width, high = decoding.page->height;
+        if (isDecodableSize(wide, high)) decoding.room.reserve(std::size_t{4} * wide * high);
         decoding.image = std::async(std::launch::async | std::launch::deferred,
-                                    [&bytes = decoding.bytes] { return Image::decode(bytes); });
+                                    [&decoding] { return Image::decode(decoding.bytes, std::move(decoding.room)); });
     }
     for (Decoding& decoding : decodings) {
         // A page that does not decode is left to the cache, which says so and remembers the miss.

@@ -57,10 +57,10 @@ Ptr<Image> Image::load(const std::string& path) {
     return image;
 }
 
-Ptr<Image> Image::decode(const std::vector<uint8_t>& bytes) {
+Ptr<Image> Image::decode(const std::vector<uint8_t>& bytes, std::vector<uint8_t> room) {
     Ptr<Image> image(new Image());
     image->release();  // the Ptr's reference is the only one
-    if (!image->initWithImageData(bytes.data(), bytes.size())) return nullptr;
+    if (!image->decodeInto(std::move(room), bytes.data(), bytes.size())) return nullptr;
     return image;
 }
 
@@ -75,8 +75,11 @@ bool Image::initWithImageFile(const std::string& path) {
 }
 
 bool Image::initWithImageData(const uint8_t* data, std::size_t length) {
+    return decodeInto({}, data, length);
+}
+
+bool Image::decodeInto(std::vector<uint8_t> rgba, const uint8_t* data, std::size_t length) {
     if (!data || length == 0) return false;
-    std::vector<uint8_t> rgba;
     int width = 0, height = 0;
     bool alpha = false;
     if (PngCodec::isPng(data, length)) {

@@ -21,8 +21,9 @@ public:
     // Decoded and held only by the caller (not in the autorelease pool): the bytes go as soon as it lets go.
     static Ptr<Image> load(const std::string& path);
     // The same from a file's bytes, null when they are no picture. It touches nothing but the bytes and the new
-    // picture, so that a worker thread may decode.
-    static Ptr<Image> decode(const std::vector<uint8_t>& bytes);
+    // picture, so that a worker thread may decode. The pixels go into `room` when it has room enough for them: the
+    // thread that made it ready owns that memory, and the worker allocates no picture of its own.
+    static Ptr<Image> decode(const std::vector<uint8_t>& bytes, std::vector<uint8_t> room = {});
 
     // A file that is missing, truncated or not a picture fails quietly: the game probes for files that way.
     bool initWithImageFile(const std::string& path);
@@ -52,6 +53,7 @@ protected:
     Image() = default;
 
 private:
+    bool decodeInto(std::vector<uint8_t> rgba, const uint8_t* data, std::size_t length);
     bool setPixels(std::vector<uint8_t> rgba, int width, int height, Format format, bool hasAlpha);
     std::vector<uint8_t> straightPixels() const;
 

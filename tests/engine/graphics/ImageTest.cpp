@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include <fstream>
+#include <future>
 
 #include "engine/core/FileUtils.h"
 #include "engine/graphics/GraphicsTest.h"
@@ -139,6 +140,28 @@ TEST_F(ImageTest, PicturesBeyondTheLargestSizeAreRefusedFromTheirHeader) {
         EXPECT_EQ(image->initWithImageData(png.data(), png.size()), c.decodes) << c.width << " x " << c.height;
         if (c.decodes) {
             EXPECT_EQ(image->getPixel(0, 0), (Color4B{0, 0, 0, 255}));
+        }
+    }
+}
+
+// A worker that decodes a page puts its pixels into memory the engine thread made ready, so that the worker's own
+// heap never holds a picture.
+TEST_F(ImageTest, DecodedPixelsFillTheRoomGivenWhenItIsLargeEnough) {
+    writePicture("sample.png", 2, 2, sample);
+    ASSERT_TRUE(load("sample.png")->saveToFile(folder() + "sample.jpg"));
+    for (const char* name : {"sample.png", "sample.jpg"}) {
+        for (std::size_t room : {16, 4}) {
+            SCOPED_TRACE(std::string(name) + " in " + std::to_string(room) + " bytes");
+            std::vector<uint8_t> pixels;
+            pixels.reserve(room);
+            const uint8_t* given = pixels.data();
+            std::vector<uint8_t> bytes = bytesOf(name);
+            Ptr<Image> image =
+                std::async(std::launch::async, [&] { return Image::decode(bytes, std::move(pixels)); }).get();
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->getDataLen(), 16u);
+            EXPECT_EQ(image->getPixel(0, 0).a, 255);
+            EXPECT_EQ(image->getData() == given, room == 16);
         }
     }
 }
