@@ -72,11 +72,10 @@ int DesktopProgram::run(const std::vector<std::string>& args) {
         return 0;
     }
     engine::Log::setVerbose(options_.verbose);
-    if (!findContent() || !startJava()) return kFailure;
-    bool video = startVideo();
-    int status = video ? play() : kFailure;
+    if (!findContent() || !startVideo()) return kFailure;
+    int status = play();
     platform::JavaVmHost::finishStart();  // a VM is never left half made under the process's exit
-    if (video) shutDown();
+    shutDown();
     return status;
 }
 
@@ -95,7 +94,8 @@ bool DesktopProgram::findContent() {
 }
 
 // The game's services (ads, the album, the more-games page) live in its Java part, in a VM inside this process.
-// The VM is made while the window opens and the splash is built; the first question to the Java part waits for it.
+// The VM is made while the splash is built; the first question to the Java part waits for it. Not before the window
+// is open: making the VM sets the process's locale, which X reads while it opens a window and names it.
 bool DesktopProgram::startJava() {
     platform::JavaVmSettings settings;
     settings.contentFolder = contentFolder_;
@@ -151,6 +151,7 @@ int DesktopProgram::play() {
     window.fullscreen = options_.fullscreen;
     engine::Ptr<engine::SdlGLView> view = engine::SdlGLView::create("makeover", window);
     if (!view) return kFailure;  // the view has said why
+    if (!startJava()) return kFailure;
 
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(view);
@@ -160,10 +161,6 @@ int DesktopProgram::play() {
         complain(error);
         status = kFailure;
     } else if (launched) {
-        // The window was named while the VM may have held the process's locale, in which X gives the name an
-        // encoding that nothing reads; it is named again in the game's own.
-        std::string title = SDL_GetWindowTitle(view->getWindow());
-        SDL_SetWindowTitle(view->getWindow(), title.c_str());
         DesktopLoop(*view).run();
     } else {
         complain("the game could not start");

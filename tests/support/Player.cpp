@@ -92,6 +92,7 @@ bool Player::start(Options options) {
     Director* director = Director::getInstance();
     director->setOpenGLView(view_);
     director->setRasterizeToScreen(options.rasterizeToScreen);
+    if (options.windowOpen) options.windowOpen();
     launch(options);
     step();
     return true;

@@ -38,6 +38,8 @@ public:
         std::string dataFolder;
         // Launched like the game; when null, firstScene is run instead.
         std::function<std::unique_ptr<engine::Application>()> application;
+        // Runs once the window is open, before the launch (where the desktop starts its Java part).
+        std::function<void()> windowOpen;
         std::function<engine::Scene*()> firstScene;
         // Drawing every frame to the screen is slow and tests rarely look; readPixels draws when asked.
         bool rasterizeToScreen = false;

@@ -62,6 +62,7 @@ public:
     void launch(support::Player::Options options = {}) {
         options.designSize = {640, 960};
         options.application = [this] { return launchTheGame(); };
+        options.windowOpen = [] { MakeUpPlay::startTheJavaPart(true); };  // as the desktop starts it
         player = std::make_unique<support::Player>(options);
         fingers = std::make_unique<widgets_test::Fingers>(*player);
         ASSERT_EQ(platform::JavaVmHost::finishStart(), "");
@@ -287,10 +288,9 @@ public:
     std::vector<std::string> misses;
 
 private:
-    // The game from its first launch, in a fresh data folder, with the real desktop Java part; every load that finds
-    // nothing in the pack is written down.
+    // The game from its first launch, in a fresh data folder (its Java part starts once the window is open); every
+    // load that finds nothing in the pack is written down.
     std::unique_ptr<engine::Application> launchTheGame() {
-        MakeUpPlay::startTheJavaPart(true);
         engine::FileUtils::getInstance()->setMissObserver([this](const std::string& name) { misses.push_back(name); });
         return support::launchTheGameAfresh();
     }
