@@ -19,6 +19,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "framework/layers/CFLayer.h"
+#include "navigation/RouteTable.h"
+#include "navigation/SceneEnterController.h"
 #include "platform/ads/BannerAdsJNI.h"
 #include "platform/ads/InterstitialAdsJNI.h"
 #include "platform/ads/NativeBannerAdsJNI.h"
@@ -47,6 +49,9 @@ constexpr float kLoopsStopWithin = 1;
 constexpr int kTriesToLeadOn = 80;
 constexpr float kTryWait = 1.2f;
 constexpr std::size_t kRecentShown = 12;
+// Events the whole game plays between two hand-overs: at least the first, at most both together.
+constexpr int kHandOverLeast = 200;
+constexpr int kHandOverSpread = 600;
 constexpr unsigned kPermissionCode = 1;
 
 std::string typeName(const void* object, const std::type_info& type) {
@@ -151,6 +156,7 @@ Monkey::Monkey(const LabOptions& options, std::string contentFolder, const Scree
       contentFolder_(std::move(contentFolder)),
       screen_(screen),
       random_(options.seed),
+      handOverAfter_(kHandOverLeast),
       trace_(1469598103934665603ULL) {}
 
 Monkey::~Monkey() {
@@ -165,7 +171,12 @@ int Monkey::run() {
     if (!launch()) return 1;
     for (event_ = 1; event_ <= options_.events; ++event_) {
         if (engine::Director::getInstance()->isEnded() && !launch()) return 1;
-        playOne(draw());
+        if (handsOver()) {
+            handOver();
+        } else {
+            playOne(draw());
+        }
+        ++sinceHandOver_;
         if (faultAfterEvent()) return 1;
     }
     note("the tries to lead on");
@@ -263,6 +274,35 @@ void Monkey::playOne(Kind kind) {
             frames(1);
             break;
     }
+}
+
+bool Monkey::handsOver() const {
+    return !screen_ && sinceHandOver_ >= handOverAfter_ && player_->runningScene();
+}
+
+// Random touches seldom finish a step of the story, and some routes nothing in the game opens: every few hundred
+// events the whole game goes to the next route in turn, as a scene's own exit would, by a fade or through the
+// loading screen, whatever the running scene is in the middle of.
+void Monkey::handOver() {
+    using navigation::Route, navigation::SceneEnterController;
+    static constexpr Route kInTurn[] = {Route::Spa,   Route::MakeUp, Route::Hair,  Route::Dress, Route::Photo,
+                                        Route::Vote,  Route::Food,   Route::Stage, Route::Nail,  Route::Knit,
+                                        Route::Story, Route::Map,    Route::Home};
+    Route route = kInTurn[handOvers_++ % std::size(kInTurn)];
+    sinceHandOver_ = 0;
+    handOverAfter_ = kHandOverLeast + pick(kHandOverSpread);
+    int way = pick(3);
+    note(std::string("hand over to ") + navigation::RouteTable::nameOf(route) +
+         (way == 0   ? ""
+          : way == 1 ? " through the loading screen"
+                     : " through the loading screen and an ad"));
+    SceneEnterController* enter = SceneEnterController::getInstance();
+    if (way == 0) {
+        enter->transitionScene(SceneEnterController::fadeInto(route));
+    } else {
+        enter->transitionScene(SceneEnterController::fadeInto(route), 0, way == 2);
+    }
+    frames(1);
 }
 
 // After every event: what the watch heard, how long the change of scene has taken, and whether the scene on

@@ -30,7 +30,8 @@ class Watchdog;
 // to the background, waits, and the Java part's notices when nobody asked for them. The same seed plays the same
 // run. It stops at the first fault: a failed assertion, a file the pack lacks, a frame that never ends, a scene
 // change that never lands, a looped sound that goes on after its scene, and, once the events are spent, a screen
-// that neither its buttons nor the back key lead on from.
+// that neither its buttons nor the back key lead on from. The whole game hands over now and then to the next of
+// its routes in turn, so that random play reaches every scene.
 class Monkey {
 public:
     // `contentFolder` is the pack to play; `screen` is null for the whole game.
@@ -50,6 +51,8 @@ private:
     Kind draw();
     bool faultAfterEvent();
     bool leadsOn();
+    bool handsOver() const;
+    void handOver();
     void fail(const std::string& problem) const;
 
     // What the events are aimed at.
@@ -87,8 +90,11 @@ private:
     std::vector<std::string> scenesSeen_;
     std::size_t missesSeen_ = 0;
     engine::WeakPtr<engine::Scene> lastScene_;
-    float sceneAge_ = 0;        // game seconds the running scene has been on stage
-    float unsettled_ = 0;       // game seconds since a scene last ran outside a transition
+    float sceneAge_ = 0;           // game seconds the running scene has been on stage
+    float unsettled_ = 0;          // game seconds since a scene last ran outside a transition
+    long long sinceHandOver_ = 0;  // events played since the whole game last handed over
+    long long handOverAfter_;      // events between one hand-over and the next
+    std::size_t handOvers_ = 0;
     unsigned long long trace_;  // what was played, folded: equal for equal runs
 };
 

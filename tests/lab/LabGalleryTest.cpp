@@ -139,3 +139,14 @@ TEST(LabMonkeyTest, ASeedPlaysTheSameRunAgainAndAnotherSeedAnotherRun) {
     EXPECT_EQ(traceOf(first), traceOf(again));
     EXPECT_NE(traceOf(first), traceOf(other));
 }
+
+TEST(LabMonkeyTest, TheWholeGameGoesOnPastTheSpa) {
+    // The map opens the make-up table and the hair only after the spa, which random touches seldom finish.
+    LabRun run = runLab("monkey --seed 5 --events 2500");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::size_t at = run.output.find("\nscenes: ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    std::string scenes = run.output.substr(at);
+    for (const char* scene : {"scenes::MakeUpScene", "scenes::HairScene"})
+        EXPECT_NE(scenes.find(scene), std::string::npos) << scene << " not reached" << scenes;
+}

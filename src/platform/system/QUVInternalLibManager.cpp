@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
-#include <regex>
 
 #include "engine/core/Clock.h"
 #include "engine/core/FileUtils.h"
@@ -30,10 +30,24 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-// The names albumFilePath gives: a stamp, perhaps a counter, ".jpg".
+// The names albumFilePath gives: a stamp ("2026-03-07 09:05:30"), perhaps a counter ("-3"), ".jpg".
 bool isAlbumFileName(const std::string& name) {
-    static const std::regex album(R"(\d+-\d\d-\d\d \d\d:\d\d:\d\d(-\d+)?\.jpg)");
-    return std::regex_match(name, album);
+    std::size_t at = 0;
+    auto digits = [&](std::size_t least, std::size_t most) {
+        std::size_t start = at;
+        while (at < name.size() && at - start < most && std::isdigit(static_cast<unsigned char>(name[at]))) ++at;
+        return at - start >= least;
+    };
+    auto mark = [&](char c) {
+        if (at >= name.size() || name[at] != c) return false;
+        ++at;
+        return true;
+    };
+    constexpr std::size_t kAny = std::string::npos;
+    bool stamp = digits(1, kAny) && mark('-') && digits(2, 2) && mark('-') && digits(2, 2) && mark(' ') &&
+                 digits(2, 2) && mark(':') && digits(2, 2) && mark(':') && digits(2, 2);
+    if (!stamp || (mark('-') && !digits(1, kAny))) return false;
+    return name.compare(at, kAny, ".jpg") == 0;
 }
 
 // The temporary files of album saves that were killed on the way, and no other file of the folder. Saves run one

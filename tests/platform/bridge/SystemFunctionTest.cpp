@@ -35,6 +35,7 @@ protected:
         JavaTest::SetUp();
         JavaFixtures::reset();
         SystemFunctionJNI::destroy();
+        NewBlastJNI::destroy();
         manager->setNetworkDelegate(nullptr);
         log.clear();
     }
