@@ -5,8 +5,17 @@
 #include "platform/jni/JavaCall.h"
 
 namespace {
-std::mutex outputMutex;
-std::string vmOutput;
+// The VM's threads may still write after main has returned (its periodic checks), so what they write into outlives
+// every static of ours, as the host's own state does.
+struct VmOutput {
+    std::mutex mutex;
+    std::string text;
+};
+
+VmOutput& vmOutput() {
+    static auto* output = new VmOutput();
+    return *output;
+}
 
 void callFixture(const char* method, const char* signature, const char* first, const char* second) {
     platform::JavaCall trip("test fixture");
@@ -30,8 +39,8 @@ std::vector<std::string> logTexts(const support::LogCapture& log) {
 void JavaTestVm::start(platform::JavaVmSettings settings, bool inBackground) {
     settings.options.push_back("-Xcheck:jni");
     settings.onVmOutput = [](const std::string& text) {
-        std::lock_guard lock(outputMutex);
-        vmOutput += text;
+        std::lock_guard lock(vmOutput().mutex);
+        vmOutput().text += text;
     };
     using platform::JavaVmHost;
     std::string error = inBackground ? JavaVmHost::startInBackground(settings) : JavaVmHost::start(settings);
@@ -39,13 +48,13 @@ void JavaTestVm::start(platform::JavaVmSettings settings, bool inBackground) {
 }
 
 std::string JavaTestVm::output() {
-    std::lock_guard lock(outputMutex);
-    return vmOutput;
+    std::lock_guard lock(vmOutput().mutex);
+    return vmOutput().text;
 }
 
 std::size_t JavaTestVm::outputSize() {
-    std::lock_guard lock(outputMutex);
-    return vmOutput.size();
+    std::lock_guard lock(vmOutput().mutex);
+    return vmOutput().text.size();
 }
 
 void JavaTest::SetUp() {
