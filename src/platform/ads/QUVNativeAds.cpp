@@ -1,6 +1,7 @@
 #include "platform/ads/QUVNativeAds.h"
 
-#include "engine/core/Log.h"
+#include <iostream>
+
 #include "platform/ads/NativeBannerAdsJNI.h"
 
 namespace platform {
@@ -15,7 +16,7 @@ void QUVNativeAds::show() {
 }
 
 void QUVNativeAds::preload() {
-    ENGINE_LOG("QUVNativeAds");
+    std::cout << "QUVNativeAds" << std::endl;
     NativeBannerAdsJNI::getInstance()->preload();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/moregames/QUVMoreGameButton.h"
 
+#include <cstdio>
+
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/CallFunc.h"
@@ -233,8 +235,8 @@ void QUVMoreGameButton::tint(const engine::Color3B& colour) {
     if (icon_) icon_->setColor(colour);
 }
 
-// The bridge logs the notice before it calls here.
 void QUVMoreGameButton::downloadImagesFinished() {
+    std::fputs("downloadImagesFinished", stdout);
     initButtonNextFrame();
 }
 

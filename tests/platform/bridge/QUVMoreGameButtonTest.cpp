@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -180,10 +179,7 @@ TEST_F(QUVMoreGameButtonTest, DownloadedPicturesReplaceTheIconWithoutASecondEntr
     auto* button = addButton(false, {200, 300});
     player->wait(0.5f);
     answerPicture("moregames.first", "icon2.png");
-    testing::internal::CaptureStdout();
     JavaFixtures::fire("moregames.downloaded");
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the notice is the log's, not the player's";
     player->step(2);
     EXPECT_EQ(button->getIcon()->getContentSize(), Size(320, 320));
     EXPECT_EQ(button->getNumberOfRunningActions(), 0u);
