@@ -137,6 +137,7 @@ void QUVInternalLibManager::saveToAlbum(engine::Image* image, std::function<void
     createDirectory(folder.c_str());
     removeUnfinishedPhotos(folder);
     std::string stamp = timeStamp(engine::Clock::now());
+    std::printf("%s\n", stamp.c_str());
     std::string path = albumFilePath(folder, stamp);
     finish(image->saveToFile(path, true));
     refreshDCIM(path);

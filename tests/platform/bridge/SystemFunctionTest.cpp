@@ -176,7 +176,7 @@ TEST_F(AlbumTest, APhotoIsNamedByTheLocalTimeAndIndexed) {
     testing::internal::CaptureStdout();
     EXPECT_THAT(save("Velmora"), ElementsAre(true));
     std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the stamp is the file's name, not the player's";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "2026-03-07 09:05:30\n") << "the stamp is printed as well";
     fs::path photo = root / "Velmora" / "2026-03-07 09:05:30.jpg";
     EXPECT_TRUE(fs::is_regular_file(photo));
     EXPECT_THAT(JavaFixtures::calls(), ElementsAre("system.refreshDCIM(" + photo.string() + ")"));
