@@ -10,7 +10,7 @@ seconds="$1"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/fuzz"
 pack="$root/build/content"
-targets=(csv layout skeleton atlas armature particle settings image)
+targets=(csv layout skeleton atlas armature particle settings image codec)
 if (($# > 1)); then targets=("${@:2}"); fi
 
 # The pack's files that each target reads.
