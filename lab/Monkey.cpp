@@ -183,7 +183,8 @@ int Monkey::run() {
     if (!leadsOn() || faultAfterEvent()) return 1;
     std::string seen;
     for (const std::string& name : scenesSeen_) seen += (seen.empty() ? "" : ", ") + name;
-    std::printf("monkey seed %llu: %lld events on %s, clean; trace %016llx\nscenes: %s\n", options_.seed,
+    // On a line of its own: the game prints some of its notices with no line end.
+    std::printf("\nmonkey seed %llu: %lld events on %s, clean; trace %016llx\nscenes: %s\n", options_.seed,
                 options_.events, screen_ ? screen_->name.c_str() : "the whole game", trace_, seen.c_str());
     return 0;
 }
