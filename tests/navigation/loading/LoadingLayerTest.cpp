@@ -7,6 +7,7 @@
 #include "engine/scene/TransitionFade.h"
 #include "navigation/NavigationTest.h"
 #include "navigation/loading/LoadingScene.h"
+#include "navigation/loading/SLAdsLoadingLayer.h"
 
 using navigation::LoadingLayer;
 using navigation::LoadingScene;
@@ -22,7 +23,7 @@ protected:
             "animations": [{"name": "play", "from": 0, "to": 30}]})");
     }
 
-    void showLoading(LoadingLayer* layer) {
+    void showLoading(navigation::LoadingLayerBase* layer) {
         LoadingScene* scene = LoadingScene::create();
         scene->addLoadingLayer(layer);
         director()->replaceScene(engine::TransitionFade::create(1, scene));
@@ -49,6 +50,18 @@ TEST_F(LoadingLayerTest, WithoutItsLayoutTheLoadingScreenIsEmpty) {
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getChildrenCount(), 0u);
     EXPECT_EQ(navigation::LoadingLayerBase::_adInstance.get(), layer.get());
+}
+
+// The bare ad wait: nothing of its own to show, and the newest loading layer like any other.
+TEST_F(LoadingLayerTest, TheAdsLoadingLayerShowsNothingAndWaitsForItsAd) {
+    writeSpinner();
+    engine::Ptr<navigation::SLAdsLoadingLayer> layer = navigation::SLAdsLoadingLayer::create();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
+    EXPECT_EQ(navigation::LoadingLayerBase::_adInstance.get(), layer.get());
+    showLoading(layer);
+    player->wait(1.5f);
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
 }
 
 TEST_F(LoadingLayerTest, PicturesAskedForHoldTheResourcesUntilTheyHaveCome) {
