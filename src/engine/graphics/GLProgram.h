@@ -30,6 +30,8 @@ public:
     static constexpr const char* kShaderPositionColor = "position_color";
     static constexpr const char* kShaderPositionTextureColorAlphaTest = "position_texture_color_alpha_test";
     static constexpr const char* kShaderPositionTextureGrey = "position_texture_grey";
+    // The picture as it is, for what is drawn in plain white: the renderer's choice, never a node's.
+    static constexpr const char* kShaderPositionTexture = "position_texture";
 
     // Null, with the compile or link log in the log, when the sources do not build.
     static GLProgram* createWithByteArrays(const char* vertexSource, const char* fragmentSource);

@@ -23,6 +23,7 @@ const Builtin kBuiltins[] = {
     {GLProgram::kShaderPositionTextureColorAlphaTest, ShaderSources::kPositionTextureColorVert,
      ShaderSources::kAlphaTestFrag},
     {GLProgram::kShaderPositionTextureGrey, ShaderSources::kPositionTextureColorVert, ShaderSources::kGreyFrag},
+    {GLProgram::kShaderPositionTexture, ShaderSources::kPositionTextureColorVert, ShaderSources::kPositionTextureFrag},
 };
 }  // namespace
 

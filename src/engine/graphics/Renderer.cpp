@@ -82,6 +82,16 @@ GLProgramState* Renderer::defaultState() {
     return defaultState_;
 }
 
+Renderer::Material Renderer::drawnMaterial() {
+    Material material = batchMaterial_;
+    if (material.state != defaultState() || !plainState_ || !material.texture) return material;
+    bool white = std::all_of(batchVertices_.begin(), batchVertices_.end(), [](const Vertex2D& vertex) {
+        return vertex.color.r == 255 && vertex.color.g == 255 && vertex.color.b == 255 && vertex.color.a == 255;
+    });
+    if (white) material.state = plainState_;
+    return material;
+}
+
 // --- Frames ---------------------------------------------------------------------------------------
 
 void Renderer::beginScreenFrame(const Color4F& clearColor, bool toScreen) {
@@ -96,9 +106,14 @@ void Renderer::beginScreenFrame(const Color4F& clearColor, bool toScreen) {
     if (!screen.rasterize) return;
     screen.size = view()->getDesignResolutionSize();
     clearRenderTarget(clearColor, true, true, 0);
+    // Made once the window shows its first picture, so that the launch waits for one program less.
+    if (!plainState_ && shownFrame_ && programCache_) {
+        plainState_ = programCache_->getProgramState(GLProgram::kShaderPositionTexture);
+    }
 }
 
 void Renderer::endScreenFrame() {
+    shownFrame_ = shownFrame_ || targets_.front().rasterize;
     flushTarget(0);
     targets_.front().rasterize = false;
 }
@@ -360,7 +375,7 @@ void Renderer::useMaterial(const Material& material) {
 
 void Renderer::flushBatch() {
     if (batchVertices_.empty()) return;
-    useMaterial(batchMaterial_);
+    useMaterial(drawnMaterial());
     std::size_t vertexBytes = batchVertices_.size() * sizeof(Vertex2D);
     std::size_t indexBytes = batchIndices_.size() * sizeof(uint16_t);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

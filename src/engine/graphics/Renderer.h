@@ -153,6 +153,8 @@ private:
     Rect toTargetPixels(const Target& target, const Rect& worldRect) const;
     GLView* view() const;
     GLProgramState* defaultState();
+    // The batch's material, with the default program traded for the plain one when every corner is white.
+    Material drawnMaterial();
 
     bool ready_ = false;
     std::unique_ptr<GLProgramCache> programCache_;
@@ -162,6 +164,8 @@ private:
     int flushDepth_ = 0;
     GLProgramState* override_ = nullptr;
     GLProgramState* defaultState_ = nullptr;
+    GLProgramState* plainState_ = nullptr;
+    bool shownFrame_ = false;
 
     std::vector<Vertex2D> batchVertices_;
     std::vector<uint16_t> batchIndices_;

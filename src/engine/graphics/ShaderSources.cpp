@@ -37,6 +37,16 @@ void main() {
 }
 )";
 
+// The same as the above when every colour is white, and a multiply less for each pixel on software GL.
+const char* const ShaderSources::kPositionTextureFrag = R"(
+precision mediump float;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
 const char* const ShaderSources::kPositionColorFrag = R"(
 precision mediump float;
 varying vec4 v_fragmentColor;

@@ -8,6 +8,7 @@ struct ShaderSources {
     static const char* const kPositionTextureColorVert;
     static const char* const kPositionColorVert;
     static const char* const kPositionTextureColorFrag;
+    static const char* const kPositionTextureFrag;
     static const char* const kPositionColorFrag;
     static const char* const kAlphaTestFrag;
     static const char* const kGreyFrag;

@@ -91,6 +91,43 @@ TEST_F(RendererTest, OneDrawCallWhileTheMaterialStaysTheSame) {
     EXPECT_EQ(renderer().getDrawCallCount(), 3u);
 }
 
+// White corners draw the picture as it is; a tinted or faded sprite in the same batch must keep its colour.
+TEST_F(RendererTest, ABatchOfWhiteAndTintedSpritesKeepsEveryColour) {
+    constexpr Color4B kWhite{255, 255, 255, 255}, kFaded{128, 128, 128, 128};
+    struct Case {
+        const char* name;
+        Color3B tint;
+        uint8_t opacity;
+        Color4B expected;
+    };
+    const Case cases[] = {
+        {"white", Color3B::WHITE, 255, kWhite},
+        {"tinted", Color3B::RED, 255, kRed},
+        {"faded", Color3B::WHITE, 128, kFaded},
+    };
+    std::string white = writeSolidPicture("white.png", 4, 4, kWhite);
+    // The plain program is made on the screen's second frame.
+    drawScreen(Node::create());
+    drawScreen(Node::create());
+    for (const Case& c : cases) {
+        for (bool tintedFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (tintedFirst ? ", first" : ", second"));
+            Node* root = Node::create();
+            Sprite* plain = Sprite::create(white);
+            Sprite* other = Sprite::create(white);
+            other->setColor(c.tint);
+            other->setOpacity(c.opacity);
+            plain->setPosition(tintedFirst ? 6 : 2, 2);
+            other->setPosition(tintedFirst ? 2 : 6, 2);
+            root->addChild(tintedFirst ? other : plain);
+            root->addChild(tintedFirst ? plain : other);
+            Image* shown = drawCanvas(root, 8, 4);
+            EXPECT_COLOUR(shown->getPixel(tintedFirst ? 5 : 1, 1), kWhite);
+            EXPECT_COLOUR(shown->getPixel(tintedFirst ? 1 : 5, 1), c.expected);
+        }
+    }
+}
+
 TEST_F(RendererTest, OnlyTheScreenCullsWhatLiesOutsideIt) {
     Sprite* sprite = Sprite::create(writeSolidPicture("red.png", 4, 4, kRed));
     sprite->setPosition(700, 2);  // right of the 640-point design
